@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The core stays toolkit-free: no file outside src/platform/qt/ and the Qt program's main
+# may include a Qt header.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+hits=$(grep -rlE '#include *<Q' src tests bench | grep -vE '^src/platform/qt/|^src/main\.cpp$|^tests/gui/' || true)
+if [ -n "$hits" ]; then
+    echo "These files include Qt outside the Qt host:"
+    echo "$hits"
+    exit 1
+fi
+echo "core is toolkit-free"

@@ -1,0 +1,37 @@
+// The twelve settings of the program, with their stored names and defaults.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/types.h"
+
+namespace tebo {
+
+class CProfile;
+
+struct CSettings {
+    COLORREF m_backColor = RGB(192, 192, 192);  // background of the board view
+    COLORREF m_holeColor = RGB(0, 0, 255);      // sets whose tool has a diameter
+    COLORREF m_selColor = RGB(255, 255, 0);     // selected holes; sets of undefined tools
+    std::int32_t m_autoDriLoad = 0;             // read the matching drill table after Open
+    std::int32_t m_autoDriSave = 0;             // stored and edited only
+    std::int32_t m_autoBackup = 0;              // stored and edited only
+    std::int32_t m_multiColor = 0;              // stored and edited only
+    std::int32_t m_undefSize = 50;              // diameter in mils of a tool without one
+    std::int32_t m_cUnits = 0;                  // status-bar position: 0 mils, 1 millimetres
+    std::int32_t m_runCount = 0;                // runs so far
+    std::int32_t m_vicinity = 3;                // pick tolerance in pixels
+    std::int32_t m_unifRound = 0;               // unification step: 0 is 0.05 mm, else 0.10 mm
+
+    // Reads the settings from the profile section "Params" (missing values give defaults).
+    void LoadSettings(CProfile& profile);
+    // Writes the settings; "runCount" is stored one higher than the member.
+    void SaveSettings(CProfile& profile) const;
+};
+
+// "%d,%d,%d" into a colour; each part limited to 0..255.
+COLORREF ParseColor(const std::string& text);
+// A colour as "%d,%d,%d".
+std::string FormatColor(COLORREF color);
+
+}  // namespace tebo

@@ -1,0 +1,7 @@
+#include "document/tebo_doc.h"
+
+namespace tebo {
+
+void CTeboDoc::RegisterEditCommands() {}
+
+}  // namespace tebo

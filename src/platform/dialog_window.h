@@ -1,0 +1,49 @@
+// The window of an open dialog, as a host implements it: the core reads and writes its
+// controls by id, moves the focus and closes it.
+#pragma once
+#include <string>
+
+namespace tebo {
+
+class IDialogWindow {
+public:
+    virtual ~IDialogWindow() = default;
+
+    // Text of an edit box, a static text, a button, or a combo box's edit field.
+    virtual std::string GetItemText(int id) const = 0;
+    virtual void SetItemText(int id, const std::string& text) = 0;
+
+    // Check boxes and radio buttons: 0 or 1.
+    virtual int GetCheck(int id) const = 0;
+    virtual void SetCheck(int id, int state) = 0;
+
+    // List boxes and the lists of combo boxes. A sorted list inserts in order.
+    virtual void ResetContent(int id) = 0;
+    virtual int AddString(int id, const std::string& text) = 0;  // the index of the new line
+    virtual int GetCount(int id) const = 0;
+    virtual std::string GetLBText(int id, int index) const = 0;
+    virtual int GetCurSel(int id) const = 0;  // -1 when nothing is selected
+    // Selects a line (-1 clears); a combo box's edit field then shows it.
+    virtual void SetCurSel(int id, int index) = 0;
+    virtual int GetTopIndex(int id) const = 0;
+    virtual void SetTopIndex(int id, int index) = 0;
+
+    // Focus and the selection of an edit box's text (end -1: to the end).
+    virtual void SetFocus(int id) = 0;
+    virtual int GetFocus() const = 0;
+    virtual void SetSel(int id, int start, int end) = 0;
+
+    virtual void EnableItem(int id, bool enable) = 0;
+
+    // Progress bars.
+    virtual void SetRange(int id, int lower, int upper) = 0;
+    virtual void SetPos(int id, int pos) = 0;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Shows what changed at once (modeless dialogs updated during long work).
+    virtual void UpdateWindow() = 0;
+    // Ends a modal dialog with that result.
+    virtual void EndDialog(int result) = 0;
+};
+
+}  // namespace tebo

@@ -1,0 +1,150 @@
+#include "platform/document.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/archive.h"
+#include "platform/format.h"
+#include "platform/frame_wnd.h"
+#include "platform/host.h"
+#include "platform/message_box.h"
+#include "platform/view.h"
+#include "platform/win_app.h"
+#include "resources/resource_ids.h"
+#include "resources/strings.h"
+
+namespace tebo {
+
+std::string FileNameOf(const std::string& path) {
+    std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+CDocument::CDocument() = default;
+
+CDocument::~CDocument() {
+    for (CView* v : m_views) v->AttachDocument(nullptr);
+}
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    SetTitle(kUntitled);
+    return true;
+}
+
+bool CDocument::SaveModified() {
+    if (!IsModified()) return true;
+    std::string name = m_strPathName.empty() ? m_strTitle : m_strPathName;
+    int answer = AfxMessageBox(FormatString1(LoadString(IDS_SAVE_MODIFIED), name),
+                               MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return false;
+    if (answer == IDYES) return DoFileSave();
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in) {
+        in.seekg(0, std::ios::end);
+        std::streamoff size = in.tellg();
+        in.seekg(0, std::ios::beg);
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            in.read(bytes.data(), size);
+        }
+    }
+    if (!in || std::filesystem::is_directory(path)) {
+        AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC), path),
+                      MB_ICONEXCLAMATION | MB_OK);
+        return false;
+    }
+    DeleteContents();
+    SetModifiedFlag(true);  // dirty while it is read
+    if (!bytes.empty()) {
+        CArchive ar(path, bytes);
+        Serialize(ar);
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& path) {
+    CArchive ar(path);
+    Serialize(ar);
+    IHost* host = AfxGetHost();
+    if (!ar.Stored() || !host || !host->WriteFileAtomic(path, ar.Buffer())) {
+        AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_SAVE_DOC), path),
+                      MB_ICONEXCLAMATION | MB_OK);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::DoSave(const std::string& path, bool replace) {
+    std::string newName = path;
+    if (newName.empty()) {
+        newName = m_strPathName;
+        if (replace && newName.empty()) newName = m_strTitle;
+        CFileDialogRequest request;
+        request.open = false;
+        request.proposedName = newName;
+        request.pathMustExist = true;
+        CWinApp* app = AfxGetApp();
+        if (!app || !app->DoPromptFileName(newName, request)) return false;
+    }
+    if (!OnSaveDocument(newName)) return false;
+    if (replace) SetPathName(newName);
+    return true;
+}
+
+bool CDocument::DoFileSave() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    bool writable = !m_strPathName.empty() && fs::is_regular_file(m_strPathName, ec) &&
+                    (fs::status(m_strPathName, ec).permissions() & fs::perms::owner_write) !=
+                        fs::perms::none;
+    return DoSave(writable ? m_strPathName : std::string());
+}
+
+void CDocument::SetPathName(const std::string& path, bool addToMRU) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(path, ec);
+    m_strPathName = ec ? path : full.lexically_normal().string();
+    SetTitle(FileNameOf(m_strPathName));
+    if (addToMRU)
+        if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::SetTitle(const std::string& title) {
+    m_strTitle = title;
+    if (CWinApp* app = AfxGetApp())
+        if (CFrameWnd* frame = app->GetMainWnd(); frame && app->GetDocument() == this)
+            frame->OnUpdateFrameTitle(m_strTitle);
+}
+
+void CDocument::AddView(CView* view) {
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
+}
+
+void CDocument::RemoveView(CView* view) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+}
+
+void CDocument::UpdateAllViews(CView* sender, int hint) {
+    for (CView* v : m_views)
+        if (v != sender) v->OnUpdate(sender, hint);
+}
+
+}  // namespace tebo

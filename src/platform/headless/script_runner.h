@@ -1,0 +1,67 @@
+// tebo-script: runs the whole program on the headless host as a script says the operator
+// does, and prints a transcript of everything the program shows.
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+
+namespace tebo {
+
+struct CScriptLine {
+    int number = 0;         // in the script file
+    std::string verb;       // "command", "print", "set", ...
+    std::vector<std::string> words;  // the words after the verb
+    std::string text;       // the text argument (the rest after the verb, unquoted)
+};
+
+class CScriptRunner : public IPromptDriver {
+public:
+    // Exit statuses.
+    static constexpr int kOk = 0;
+    static constexpr int kUnanswered = 1;
+    static constexpr int kBadScript = 2;
+
+    CScriptRunner(std::ostream& out, int dpi, CSize viewSize);
+    ~CScriptRunner() override;
+
+    // Reads a script; false (with a message in error) when it cannot be read or parsed.
+    bool Load(const std::string& path, std::string& error);
+    bool Parse(const std::string& text, const std::string& folder, std::string& error);
+    // Runs the loaded script; the exit status.
+    int Run();
+
+    CHeadlessHost& Host() { return m_host; }
+
+    // IPromptDriver
+    bool AnswerMessage(const std::string& text, unsigned type, int& answer) override;
+    bool AnswerFile(const CFileDialogRequest& request, std::string& path, bool& chosen) override;
+    bool DriveDialog(CHeadlessDialog& dialog) override;
+
+private:
+    const CScriptLine* Peek() const;
+    std::string Resolve(const std::string& path) const;
+    void Start(const std::string& file);
+    void RunTopLevel(const CScriptLine& line);
+    bool RunInDialog(const CScriptLine& line, CHeadlessDialog& dialog);
+    bool RunPrint(const CScriptLine& line, CHeadlessDialog* dialog);
+    void SkipAnswer(const CScriptLine& line);
+
+    std::ostream& m_out;
+    CHeadlessHost m_host;
+    std::vector<CScriptLine> m_lines;
+    std::size_t m_next = 0;
+    std::string m_folder;
+    bool m_started = false;
+    bool m_scriptError = false;
+    bool m_buttonDown = false;
+    struct App;
+    App* m_app = nullptr;
+};
+
+// A text argument: the rest of a line after one blank; in double quotes it keeps its blanks
+// and takes the escapes \n, \t, \" and \\.
+bool UnquoteText(const std::string& raw, std::string& text);
+
+}  // namespace tebo

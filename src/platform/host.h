@@ -1,0 +1,56 @@
+// The services the program asks of its host: the Qt host on a desktop, or the scripted host
+// of tebo-script and the tests. The core never sees which one it runs on.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tebo {
+
+class CDialog;
+class CFrameWnd;
+class CProfile;
+class CView;
+class IFrameWindow;
+class IViewWindow;
+
+struct CFileDialogRequest {
+    bool open = true;           // an open dialog, else a save dialog
+    std::string proposedName;   // the name shown first (may hold a folder)
+    std::string filter;         // "Name (*.ext)|*.ext|All Files (*.*)|*.*||"; empty: all files
+    std::string defaultExt;     // appended by a save dialog when the name has none
+    bool fileMustExist = false;
+    bool pathMustExist = false;
+};
+
+class IHost {
+public:
+    virtual ~IHost() = default;
+
+    // A message box; returns IDOK, IDCANCEL, IDYES or IDNO.
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type,
+                           CDialog* owner) = 0;
+    // Runs a dialog modally: builds its window from the dialog's template, calls
+    // OnInitDialog, and returns the value given to EndDialog.
+    virtual int DoModal(CDialog& dialog) = 0;
+    // Shows and removes a modeless dialog (progress displays).
+    virtual void CreateModeless(CDialog& dialog) = 0;
+    virtual void DestroyModeless(CDialog& dialog) = 0;
+    // A file dialog; true with the chosen full path, false when cancelled.
+    virtual bool FileDialog(const CFileDialogRequest& request, std::string& path) = 0;
+    // The system's exclamation sound.
+    virtual void MessageBeep() = 0;
+    // The settings store of the application.
+    virtual CProfile& Profile() = 0;
+    // Creates the main window for the frame and the board view's window inside it.
+    virtual IFrameWindow* CreateFrameWindow(CFrameWnd& frame) = 0;
+    virtual IViewWindow* CreateViewWindow(CView& view) = 0;
+    // Writes bytes to path atomically: either the whole new content is there afterwards, or
+    // the previous file is left as it was. Returns false on failure.
+    virtual bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+};
+
+// The host the program runs on; null before one is installed.
+IHost* AfxGetHost();
+void AfxSetHost(IHost* host);
+
+}  // namespace tebo

@@ -1,0 +1,99 @@
+// Resource and command identifiers.
+#pragma once
+
+namespace tebo {
+
+// File commands.
+constexpr int ID_FILE_NEW = 57600;
+constexpr int ID_FILE_OPEN = 57601;
+constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_SAVE_AS = 57604;
+constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_FILE_OPEN_DRILLS = 32771;
+constexpr int ID_FILE_SAVE_DRILLS = 32772;
+constexpr int ID_FILE_SAVE_DRILLS_AS = 32773;
+constexpr int ID_FILE_IMPORT = 32774;
+constexpr int ID_EXPORT_LPKF = 32837;
+constexpr int ID_EXPORT_HPGL = 32838;
+
+// Edit commands.
+constexpr int ID_EDIT_SORT_X = 32777;
+constexpr int ID_EDIT_SORT_Y = 32778;
+constexpr int ID_EDIT_SUBOPTIMIZE = 32779;
+constexpr int ID_EDIT_SWAP_XY = 32780;
+constexpr int ID_EDIT_SHIFT = 32781;
+constexpr int ID_EDIT_MIRROR_X = 32782;
+constexpr int ID_EDIT_MIRROR_Y = 32783;
+constexpr int ID_EDIT_CORRECT = 32784;
+constexpr int ID_EDIT_PANELIZE = 32785;
+constexpr int ID_EDIT_DUPLICATES = 32786;
+constexpr int ID_EDIT_CONTROL_HOLES = 32788;
+constexpr int ID_EDIT_UNIFY = 32789;
+constexpr int ID_EDIT_ORDER_NUMBER = 32811;
+constexpr int ID_EDIT_PREDRILL = 32812;
+constexpr int ID_EDIT_CLEAR_SELECTION = 32813;
+constexpr int ID_EDIT_DELETE_SELECTED = 32814;
+constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_COPY = 57634;
+constexpr int ID_EDIT_CUT = 57635;
+constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_NEXT_PANE = 57680;
+constexpr int ID_PREV_PANE = 57681;
+
+// View and settings commands.
+constexpr int ID_ZOOM_ENTER = 32790;
+constexpr int ID_ZOOM_IN = 32791;
+constexpr int ID_ZOOM_OUT = 32792;
+constexpr int ID_ZOOM_100 = 32793;
+constexpr int ID_ZOOM_ALL = 32794;
+constexpr int ID_SETS_DISPLAY = 32795;
+constexpr int ID_INFORMATION = 32796;
+constexpr int ID_HOLES_AND_DRILLS = 32797;
+constexpr int ID_PARAMETERS = 32798;
+constexpr int ID_VIEW_TOOLBAR = 59392;
+constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+// Status-bar panes.
+constexpr int ID_INDICATOR_POSITION = 59142;
+constexpr int ID_INDICATOR_ZOOM = 59143;
+constexpr int ID_INDICATOR_CAPS = 59137;
+constexpr int ID_INDICATOR_NUM = 59138;
+constexpr int ID_INDICATOR_SCRL = 59139;
+
+// Strings.
+constexpr int IDR_MAINFRAME = 128;
+constexpr int AFX_IDS_APP_TITLE = 57344;
+constexpr int AFX_IDS_IDLEMESSAGE = 57345;
+constexpr int IDS_SAVE_MODIFIED = 33001;
+constexpr int IDS_PARAMETERS = 33005;
+constexpr int IDS_BAD_VALUE = 33006;
+// The framework's own messages.
+constexpr int AFX_IDP_FAILED_TO_OPEN_DOC = 61704;
+constexpr int AFX_IDP_FAILED_TO_SAVE_DOC = 61705;
+constexpr int AFX_IDP_PARSE_INT = 61707;
+constexpr int AFX_IDP_PARSE_UINT = 61708;
+constexpr int AFX_IDP_PARSE_INT_RANGE = 61709;
+constexpr int AFX_IDP_PARSE_REAL = 61710;
+
+// Dialogs.
+constexpr int IDD_ABOUTBOX = 100;
+constexpr int IDD_ZOOM = 133;
+constexpr int IDD_SHIFT = 165;
+constexpr int IDD_CORRECT = 170;
+constexpr int IDD_COEFFICIENT = 171;
+
+// Controls.
+constexpr int IDOK_ID = 1;      // the OK button
+constexpr int IDCANCEL_ID = 2;  // the Cancel button
+constexpr int IDC_COEFFICIENT = 1149;
+constexpr int IDC_SHIFT_X = 1112;
+constexpr int IDC_SHIFT_Y = 1113;
+constexpr int IDC_SHIFT_MILS = 1114;
+constexpr int IDC_SHIFT_MM = 1115;
+constexpr int IDC_CORRECT_X = 1144;
+constexpr int IDC_CORRECT_Y = 1143;
+constexpr int IDC_ZOOM_COMBO = 1044;
+
+}  // namespace tebo

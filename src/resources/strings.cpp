@@ -1,0 +1,95 @@
+#include "resources/strings.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace tebo {
+
+namespace {
+
+struct Entry {
+    int id;
+    std::string_view text;
+};
+
+// Command strings are "status prompt\ntooltip".
+constexpr Entry kStrings[] = {
+    {128, "Revuvera\n\nTebo\n\n\nTebo.Document\nTebo Document"},
+    {57344, "tebo"},
+    {57345, "Ready"},
+    {57600, "Zruší všechna data - díry i vrtáky\nZrušit vše"},
+    {57601, "Otevře soubor dat vrtačky\nOtevřít"},
+    {57603, "Uloží aktivní soubor dat\nUložit"},
+    {57604, "Uloží soubor dat pod novým jménem\nUložit jako"},
+    {57643, "Zrušení poslední úpravy\nZpět"},
+    {57664, "Zobrazí informace o programu, číslo verze a copyright\nO aplikaci"},
+    {57665, "Ukončí program\nKonec"},
+    {32771, "Otevře soubor dat vrtáků\nOtevřít vrtáky"},
+    {32772, "Uloží soubor dat vrtáků\nUložit vrtáky"},
+    {32773, "Uloží soubor vrtáků pod novým jménem\nUložit vrtáky jako"},
+    {32837, "Export vrtacích dat do souborů pro vrtačku LPKF"},
+    {32838, "Export souborů ve formátu HPGL pro vrtačku LPKF"},
+    {32777, "Seřadí pořadí vrtání děr podle souřadnice X\n Seřazení souřadnic podle osy X"},
+    {32778, "Seřadí pořadí vrtání děr podle souřadnice Y\n Seřazení souřadnic podle osy Y"},
+    {32779, "Provede částečnou optimalizaci seřazení děr\nSuboptimalizace"},
+    {32780, "Zamění souřadnice X a Y každé díry\nVýměna souřadnic X a Y"},
+    {32781, "Posune souřadnice všech děr o zadanou hodnotu\nPosuv souřadnic X a Y"},
+    {32782, "Překlopí Y-ové souřadnice děr kolem osy X\nPřeklopení kolem osy X"},
+    {32783, "Překlopí X-ové souřadnice děr kolem osy Y\nPřeklopení kolem osy Y"},
+    {32784, "Natažení nebo zkrácení souřadnic v zadaném směru\nKorekce rozměrů X a Y"},
+    {32785, "Vícenásobné opakování motivu v ose X a/nebo Y\nPanelizace"},
+    {32786, "Vyhledání / smazání děr do zadané vzdálenosti\nKontrola a mazání duplicit"},
+    {32788, "Přidání kontrolních děr za okrajem desky\nKontrolní díry"},
+    {32811, "Přidání označení zakázky\nČíslo zakázky"},
+    {32789, "Sjednotí data vrtáků s podobným průměrem\nSjednocení vrtáků"},
+    {32812, "Doplní díry na předvrtání velkých průměrů\nPředvrtání velkých průměrů"},
+    {32813, "Zruší výběr všech děr\nZrušit výběr"},
+    {32814, "Smaže všechny označené díry\nSmazat vybrané"},
+    {32796, "Informace o vrtácích a dírách"},
+    {32795, "Nastavení zobrazení děr - barvy"},
+    {32798, "Nastavení parametrů programu"},
+    {32790, "Umožní zadat měřítko zobrazení\nZadat"},
+    {32791, "Zvětší měřítko zobrazení o jeden krok\nZvětšit"},
+    {32792, "Zmenší měřítko zobrazení o jeden krok\nZmenšit"},
+    {32793, "Upraví měřítko zobrazení na skutečnou velikost\n100%"},
+    {32794, "Upraví měřítko tak, aby se zabrazila všechna data\nVše"},
+    {59392, "Zobrazí nebo skryje panel nástrojů\nPřepíná panel nástrojů"},
+    {59393, "Zobrazí nebo skryje stavový řádek\nPřepíná stavový řádek"},
+    {59142, "100000,100000"},
+    {59143, "  100 %"},
+    {59137, "CAP"},
+    {59138, "NUM"},
+    {59139, "SCRL"},
+    {33001, "Uložit změněný soubor %1 ?"},
+    {33005, "Parametry"},
+    {33006, "Nesprávně zadaná hodnota"},
+    // The framework's own messages.
+    {61704, "Soubor %1 nelze otevřít."},
+    {61705, "Soubor %1 nelze uložit."},
+    {61707, "Zadejte celé číslo."},
+    {61708, "Zadejte kladné celé číslo."},
+    {61709, "Zadejte celé číslo od %1 do %2."},
+    {61710, "Zadejte číslo."},
+};
+
+}  // namespace
+
+std::string_view LoadString(int id) {
+    for (const Entry& e : kStrings)
+        if (e.id == id) return e.text;
+    return {};
+}
+
+std::string CommandPrompt(int id) {
+    std::string_view s = LoadString(id);
+    return std::string(s.substr(0, s.find('\n')));
+}
+
+std::string CommandTooltip(int id) {
+    std::string_view s = LoadString(id);
+    std::size_t nl = s.find('\n');
+    return nl == std::string_view::npos ? std::string() : std::string(s.substr(nl + 1));
+}
+
+}  // namespace tebo
