@@ -64,6 +64,15 @@ CHeadlessDialog::CHeadlessDialog(CDialog& dialog) : m_dialog(dialog) {
         }
 }
 
+bool CHeadlessDialog::StartFocus() {
+    // An edit box that gets the focus as the dialog opens shows its whole text selected.
+    if (Control* c = Find(m_focus); c && c->kind == CtrlKind::Edit) {
+        c->selStart = 0;
+        c->selEnd = -1;
+    }
+    return true;
+}
+
 CHeadlessDialog::Control* CHeadlessDialog::Find(int id) {
     if (id == IDC_STATIC) return nullptr;
     for (Control& c : m_controls)
@@ -84,6 +93,8 @@ bool CHeadlessDialog::Set(int id, const std::string& text) {
                      [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
         return false;  // only digits can be typed
     c->text = text;
+    // Typing leaves the caret at the end of the text, nothing selected.
+    c->selStart = c->selEnd = static_cast<int>(text.size());
     if (c->kind == CtrlKind::ComboBox) c->curSel = -1;
     m_focus = id;
     return true;

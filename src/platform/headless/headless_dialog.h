@@ -19,6 +19,8 @@ public:
     int Result() const { return m_result; }
     const std::string& Caption() const { return m_caption; }
     bool HasControl(int id) const { return Find(id) != nullptr; }
+    // After the dialog's initialisation: the control with the focus takes it as a window does.
+    bool StartFocus();
 
     // What the operator does. Each returns false when the control does not exist or does
     // not take that action.

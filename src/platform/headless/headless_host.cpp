@@ -117,6 +117,7 @@ int CHeadlessHost::DoModal(CDialog& dialog) {
     int id = dialog.TemplateId();
     Print("dialog " + std::to_string(id) + " " + QuoteText(window.Caption()));
     dialog.OnInitDialog();
+    window.StartFocus();
     bool driven = false;
     if (window.IsOpen()) {
         if (m_driver) {
