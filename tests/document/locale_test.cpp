@@ -2,10 +2,9 @@
 // must read and print the same as anywhere else.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 
+#include "support/czech_locale.h"
 #include "support/program.h"
 
 namespace tebo {
@@ -13,35 +12,14 @@ namespace {
 
 class CzechLocale : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Build the locale into a scratch folder, so the test needs no installed locales.
-        s_dir = std::filesystem::temp_directory_path() / ("tebo-locale-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(s_dir);
-        std::string cmd = "localedef -i cs_CZ -f UTF-8 '" + (s_dir / "cs_CZ.UTF-8").string() +
-                          "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(s_dir / "cs_CZ.UTF-8"))
-            return;
-        setenv("LOCPATH", s_dir.c_str(), 1);
-    }
-    static void TearDownTestSuite() {
-        std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
-        std::error_code ec;
-        std::filesystem::remove_all(s_dir, ec);
-    }
     void SetUp() override {
-        if (!std::setlocale(LC_ALL, "cs_CZ.UTF-8"))
-            GTEST_SKIP() << "no Czech locale could be built (localedef missing)";
+        if (!test::UseCzechLocale()) GTEST_SKIP() << "no Czech locale could be built";
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.1f", 2.5);
         ASSERT_STREQ(buf, "2,5");  // the C library now writes a decimal comma
     }
-    void TearDown() override { std::setlocale(LC_ALL, "C"); }
-
-    static std::filesystem::path s_dir;
+    void TearDown() override { test::RestoreCLocale(); }
 };
-
-std::filesystem::path CzechLocale::s_dir;
 
 TEST_F(CzechLocale, ReadsWritesAndReportsNumbersWithAPoint) {
     test::Program p;

@@ -1,0 +1,105 @@
+// Opening and saving a million-hole drill data file through the document, as the program
+// does it: the file read from disk, parsed into the board, bounds and colours applied; and
+// the board written back atomically.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app/tebo_app.h"
+#include "document/file_modes.h"
+#include "document/tebo_doc.h"
+#include "platform/headless/headless_host.h"
+
+namespace {
+
+constexpr int kHoles = 1000000;
+
+std::filesystem::path Folder() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() / ("tebo-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
+
+// A million holes in eight tool blocks, coordinates 0..100000, as the writer writes them.
+std::string MillionHoleFile() {
+    static const std::string path = [] {
+        std::mt19937 random(11);
+        std::uniform_int_distribution<int> coordinate(0, 100000);
+        std::string text;
+        text.reserve(kHoles * 15);
+        char line[40];
+        for (int t = 1; t <= 8; ++t) {
+            text += "T" + std::to_string(t) + "\r\n";
+            for (int i = 0; i < kHoles / 8; ++i) {
+                int n = std::snprintf(line, sizeof line, "X%05dY%05d\r\n", coordinate(random),
+                                      coordinate(random));
+                text.append(line, static_cast<std::size_t>(n));
+            }
+        }
+        std::string p = (Folder() / "panel.drl").string();
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }();
+    return path;
+}
+
+struct Program {
+    tebo::CHeadlessHost host;
+    tebo::CTeboApp app;
+    Program() { app.InitInstance(); }
+    tebo::CTeboDoc& Doc() { return *tebo::TheDocument(); }
+};
+
+void BM_OpenDocument(benchmark::State& state) {
+    const std::string file = MillionHoleFile();
+    Program p;
+    for (auto _ : state) {
+        state.PauseTiming();  // emptying the previous board is not part of reading this one
+        p.Doc().ClearData();
+        state.ResumeTiming();
+        p.app.OpenDocumentFile(file);
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+
+    p.Doc().ClearData();
+    malloc_trim(0);
+    const std::size_t before = mallinfo2().uordblks;
+    p.app.OpenDocumentFile(file);
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["bytes_per_hole"] = static_cast<double>(after - before) / kHoles;
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDocument(benchmark::State& state) {
+    Program p;
+    p.app.OpenDocumentFile(MillionHoleFile());
+    const std::string out = (Folder() / "saved.drl").string();
+    for (auto _ : state) {
+        tebo::CTeboDoc::SetFileMode(tebo::FILE_MODE_DATA_SAVE);
+        bool ok = p.Doc().OnSaveDocument(out);
+        tebo::CTeboDoc::SetFileMode(tebo::FILE_MODE_NONE);
+        if (!ok) state.SkipWithError("the file could not be written");
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(Folder(), ec);
+    return 0;
+}

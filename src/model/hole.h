@@ -1,0 +1,46 @@
+// One hole of a board: its position in mils and its selection mark.
+#pragma once
+#include <cstdint>
+
+#include "platform/obj_list.h"
+
+namespace tebo {
+
+constexpr std::uint16_t HOLE_SELECTED = 1;
+
+class CHole : public CListNode<CHole> {
+  public:
+    CHole() = default;
+    CHole(std::int32_t x, std::int32_t y) : m_x(x), m_y(y) {}
+
+    // Sets or clears the selection bit; the other bits stay. Returns the hole.
+    CHole* SetSelected(bool on) {
+        if (on)
+            m_flags = static_cast<std::uint16_t>(m_flags | HOLE_SELECTED);
+        else
+            m_flags = static_cast<std::uint16_t>(m_flags & ~HOLE_SELECTED);
+        return this;
+    }
+    bool IsSelected() const { return (m_flags & HOLE_SELECTED) != 0; }
+
+    // The pick tolerance in data units, shared by every hole; returns the previous value.
+    static int SetPickTolerance(int tolerance) {
+        const int previous = s_pickTolerance;
+        s_pickTolerance = tolerance;
+        return previous;
+    }
+    static int PickTolerance() { return s_pickTolerance; }
+
+    // True when the point (x, y) lies on this hole drawn with radius (tenths of a data unit)
+    // widened by the pick tolerance; the boundary counts.
+    bool HitTest(int x, int y, int radius) const;
+
+    std::int32_t m_x = 0;
+    std::int32_t m_y = 0;
+    std::uint16_t m_flags = 0;
+
+  private:
+    static inline int s_pickTolerance = 0;
+};
+
+}  // namespace tebo

@@ -1,0 +1,95 @@
+#include "model/hole_set.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/app_context.h"
+#include "app/settings.h"
+
+namespace tebo {
+
+CHoleSet::CHoleSet() : m_color(AppSettings().m_holeColor) {}
+
+CHoleSet::CHoleSet(int tool) : m_color(0), m_tool(tool) {}
+
+CHoleSet::~CHoleSet() {
+    DeleteAllHoles();
+}
+
+void CHoleSet::UpdateBounds() {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    int minX = kMax, maxX = kMin, minY = kMax, maxY = kMin;
+    for (const CHole* h : *this) {
+        if (h->m_x < minX) minX = h->m_x;
+        if (h->m_x > maxX) maxX = h->m_x;
+        if (h->m_y < minY) minY = h->m_y;
+        if (h->m_y > maxY) maxY = h->m_y;
+    }
+    // A sentinel that no hole moved becomes 0 (so does a bound that a hole set exactly to
+    // the sentinel value, as the rule is stated on the values).
+    m_minX = minX == kMax ? 0 : minX;
+    m_maxX = maxX == kMin ? 0 : maxX;
+    m_minY = minY == kMax ? 0 : minY;
+    m_maxY = maxY == kMin ? 0 : maxY;
+}
+
+int CHoleSet::PathLength() const {
+    double px = 0.0, py = 0.0;
+    std::int64_t sum = 0;
+    for (const CHole* h : *this) {
+        const double dx = h->m_x - px;
+        const double dy = h->m_y - py;
+        // At most about 6.1e9: every leg fits int64 before it is truncated.
+        sum += static_cast<std::int64_t>(std::sqrt(dx * dx + dy * dy));
+        px = h->m_x;
+        py = h->m_y;
+    }
+    return static_cast<int>(sum);
+}
+
+COLORREF CHoleSet::SetColor(COLORREF color) {
+    const COLORREF previous = m_color;
+    m_color = color;
+    return previous;
+}
+
+void CHoleSet::CopyFrom(const CHoleSet& src) {
+    m_color = src.m_color;
+    m_tool = src.m_tool;
+    m_radius = src.m_radius;
+    m_visible = src.m_visible;
+    m_minX = src.m_minX;
+    m_maxX = src.m_maxX;
+    m_minY = src.m_minY;
+    m_maxY = src.m_maxY;
+    for (const CHole* h : src) AddTail(new CHole(h->m_x, h->m_y));
+}
+
+void CHoleSet::DetachHole(CHole* hole) {
+    if (POSITION pos = Find(hole)) RemoveAt(pos);
+}
+
+void CHoleSet::DeleteHole(CHole* hole) {
+    if (POSITION pos = Find(hole)) {
+        RemoveAt(pos);
+        delete hole;
+    }
+}
+
+void CHoleSet::DeleteAllHoles() {
+    DeleteAll();
+}
+
+bool CHoleSet::FindNextAt(int x, int y, CHole*& h) const {
+    if (IsEmpty()) return false;
+    for (CHole* p = (h && Find(h)) ? GetNext(h) : GetHead(); p; p = GetNext(p)) {
+        if (p->HitTest(x, y, m_radius)) {
+            h = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tebo

@@ -1,0 +1,49 @@
+// The holes drilled with one tool, in drilling order: one T block of a drill data file.
+#pragma once
+#include <cstdint>
+
+#include "model/hole.h"
+#include "platform/obj_list.h"
+#include "platform/types.h"
+
+namespace tebo {
+
+class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
+  public:
+    // Colour from the hole colour setting, tool 0.
+    CHoleSet();
+    // A set for tool T; its colour is 0 until ApplyDrillTable gives it one.
+    explicit CHoleSet(int tool);
+    ~CHoleSet();
+
+    // Recomputes the four bounds from the holes; an empty set gets 0, 0, 0, 0.
+    void UpdateBounds();
+    // The drilling path from the origin through every hole in order, each leg truncated.
+    int PathLength() const;
+    // Stores the colour and returns the previous one.
+    COLORREF SetColor(COLORREF color);
+    // Takes src's attributes and bounds and appends a copy of each of its holes, unselected.
+    void CopyFrom(const CHoleSet& src);
+    // Unlinks the hole without destroying it; nothing happens when it is not in this set.
+    void DetachHole(CHole* hole);
+    // Unlinks and destroys the hole; nothing happens when it is not in this set.
+    void DeleteHole(CHole* hole);
+    // Destroys every hole, last first.
+    void DeleteAllHoles();
+    // Serpentine order by lines of equal X ('x') or equal Y ('y'), either case.
+    void Sort(char axis);
+    // Searches from the hole after h (or from the first hole when h is not one of this set)
+    // for a hole under (x, y); on success h designates it.
+    bool FindNextAt(int x, int y, CHole*& h) const;
+
+    COLORREF m_color;
+    int m_visible = 1;
+    int m_radius = 250;
+    int m_tool = 0;
+    int m_minX = 0;
+    int m_maxX = 0;
+    int m_minY = 0;
+    int m_maxY = 0;
+};
+
+}  // namespace tebo

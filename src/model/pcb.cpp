@@ -1,0 +1,121 @@
+#include "model/pcb.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "app/app_context.h"
+#include "app/settings.h"
+#include "model/drill_set.h"
+#include "view/board_drawing.h"
+
+namespace tebo {
+
+void CPcb::UpdateBounds() {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    int minX = kMax, maxX = kMin, minY = kMax, maxY = kMin;
+    for (CHoleSet* s : *this) {
+        s->UpdateBounds();
+        if (s->IsEmpty()) continue;  // an empty set's zeros must not widen the board
+        if (s->m_minX < minX) minX = s->m_minX;
+        if (s->m_maxX > maxX) maxX = s->m_maxX;
+        if (s->m_minY < minY) minY = s->m_minY;
+        if (s->m_maxY > maxY) maxY = s->m_maxY;
+    }
+    m_minX = minX == kMax ? 0 : minX;
+    m_maxX = maxX == kMin ? 0 : maxX;
+    m_minY = minY == kMax ? 0 : minY;
+    m_maxY = maxY == kMin ? 0 : maxY;
+}
+
+void CPcb::RemoveAllSets() {
+    while (CHoleSet* s = RemoveTail()) {
+        s->DeleteAllHoles();
+        delete s;
+    }
+    m_minX = m_maxX = m_minY = m_maxY = 0;
+}
+
+void CPcb::CopyFrom(const CPcb& src) {
+    m_minX = src.m_minX;
+    m_maxX = src.m_maxX;
+    m_minY = src.m_minY;
+    m_maxY = src.m_maxY;
+    for (const CHoleSet* s : src) {
+        CHoleSet* copy = new CHoleSet;
+        copy->CopyFrom(*s);
+        AddTail(copy);
+    }
+}
+
+int CPcb::PathLength() const {
+    std::int64_t sum = 0;
+    for (const CHoleSet* s : *this) sum += s->PathLength();
+    return static_cast<int>(sum);
+}
+
+void CPcb::ShowAllSets() {
+    ForEachSet([](CHoleSet* s) { s->m_visible = 1; });
+}
+
+void CPcb::HideAllSets() {
+    ForEachSet([](CHoleSet* s) { s->m_visible = 0; });
+}
+
+void CPcb::ApplyDrillTable() {
+    const CDrillSet* drills = DrillTableOfDocument();
+    const CSettings& settings = AppSettings();
+    ForEachSet([&](CHoleSet* s) {
+        COLORREF color = settings.m_selColor;
+        int radius = settings.m_undefSize * 5;
+        if (drills) {
+            const int diameter = drills->FindDiameter(s->m_tool);
+            if (diameter != -1) {
+                color = settings.m_holeColor;
+                radius = diameter / 2;
+            }
+        }
+        s->SetColor(color);
+        s->m_radius = radius;
+    });
+}
+
+void CPcb::ClearSelection(bool redraw) {
+    ForEachHole([](CHole* h) { h->SetSelected(false); });
+    if (redraw) DrawBoard(*this);
+}
+
+bool CPcb::AnySelected() const {
+    for (const CHoleSet* s : *this)
+        for (const CHole* h : *s)
+            if (h->IsSelected()) return true;
+    return false;
+}
+
+void CPcb::DeleteSelected() {
+    const COLORREF background = AppSettings().m_backColor;
+    for (CHoleSet* s : *this) {
+        for (CHole* h = s->GetHead(); h;) {
+            CHole* next = CHoleSet::GetNext(h);
+            if (h->IsSelected()) {
+                DrawHole(*h, s->m_radius, background);  // erased from the view at once
+                s->RemoveAt(h);
+                delete h;
+            }
+            h = next;
+        }
+    }
+}
+
+bool CPcb::FindNextAt(int x, int y, CHoleSet*& s, CHole*& h) const {
+    if (IsEmpty()) return false;
+    for (CHoleSet* set = (s && Find(s)) ? s : GetHead(); set; set = GetNext(set)) {
+        if (set->FindNextAt(x, y, h)) {
+            s = set;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tebo

@@ -1,0 +1,80 @@
+// A board: the hole sets in the order of the tool changes, with the overall extents.
+#pragma once
+#include "model/hole.h"
+#include "model/hole_set.h"
+#include "platform/obj_list.h"
+
+namespace tebo {
+
+class CPcb : public CObList<CHoleSet> {
+  public:
+    CPcb() = default;
+    ~CPcb() { RemoveAllSets(); }
+
+    // Calls fn for every set in order. The next set is taken before fn runs, so fn may
+    // unlink or destroy the set it is given. Returns 0.
+    template <class Fn>
+    int ForEachSet(Fn fn) {
+        for (CHoleSet* s = GetHead(); s;) {
+            CHoleSet* next = GetNext(s);
+            fn(s);
+            s = next;
+        }
+        return 0;
+    }
+
+    // Calls fn for every hole of every set, sets and holes in list order. The next hole is
+    // taken before fn runs, so fn may unlink or destroy the hole it is given. Returns 0.
+    template <class Fn>
+    int ForEachHole(Fn fn) {
+        for (CHoleSet* s = GetHead(); s; s = GetNext(s)) {
+            for (CHole* h = s->GetHead(); h;) {
+                CHole* next = CHoleSet::GetNext(h);
+                fn(h);
+                h = next;
+            }
+        }
+        return 0;
+    }
+
+    // Recomputes every set's bounds, then the board's from the sets that hold holes.
+    void UpdateBounds();
+    // Destroys every set and its holes, last first; the bounds become 0.
+    void RemoveAllSets();
+    // Takes src's bounds and appends a copy of each of its sets (holes unselected).
+    void CopyFrom(const CPcb& src);
+    // The sum of the sets' path lengths; each set starts from the origin.
+    int PathLength() const;
+    void ShowAllSets();
+    void HideAllSets();
+    // Colour and drawing radius of every set from the document's drill table.
+    void ApplyDrillTable();
+    // Clears the selection of every hole, hidden sets included.
+    void ClearSelection(bool redraw);
+    bool AnySelected() const;
+    // Destroys every selected hole; sets left empty stay on the board.
+    void DeleteSelected();
+    // The next hole of the board under (x, y) after (s, h), in board order.
+    bool FindNextAt(int x, int y, CHoleSet*& s, CHole*& h) const;
+
+    // The coordinate transforms of the edit menu (operations/transforms.cpp), over every
+    // hole, hidden sets included, with the bounds as they are held. A transform whose results
+    // would not all fit a coordinate changes nothing, says so and returns false; otherwise,
+    // a cancelled dialog included, it returns true.
+    static constexpr int SHIFT_TO_ORIGIN = -9999999;  // initial shift: minus the board minimum
+    void SwapXY();
+    bool Shift(int initialX, int initialY);
+    bool MirrorAboutX();
+    bool MirrorAboutY();
+    bool CorrectDimensions();
+    // Mirrors, swaps and shifts a copy of the board for the LPKF export (io/lpkf_export.cpp);
+    // false when a step was refused.
+    bool TransformForExport();
+
+    int m_minX = 0;
+    int m_maxX = 0;
+    int m_minY = 0;
+    int m_maxY = 0;
+};
+
+}  // namespace tebo
