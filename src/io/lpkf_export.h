@@ -1,0 +1,32 @@
+// The export for an LPKF drilling machine: one file per hole set, named after the document
+// and the drill diameter, as plain coordinates (.spl) or as HPGL pen moves (.plt). The board
+// is exported mirrored, with its axes swapped and optionally shifted; the document's board
+// is never changed.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace tebo {
+
+class CDrillSet;
+class CHoleSet;
+class CPcb;
+class CTeboDoc;
+
+// Exports the document's board under its framework path name. True when the export ran
+// to its end (even if every file was skipped); false when it did not start, or stopped at
+// a file that could not be written (the operator has been told).
+bool ExportLpkf(CTeboDoc& doc, bool hpgl);
+bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName, bool hpgl);
+
+// The path name cut before its last '.', when that '.' lies in the file name.
+std::string ExportPrefix(const std::string& pathName);
+// A drill diameter (tenths of a mil) as the file name gives it: hundredths of a millimetre,
+// brought to the nearest tenth of a millimetre.
+int ExportDiameterNumber(int diameter);
+// A coordinate in mils in plotter units of 0.005 mm.
+std::int64_t PlotterUnits(std::int32_t mils);
+// The bytes of one set's file; the set holds at least one hole.
+std::string ExportFileBytes(const CHoleSet& set, bool hpgl);
+
+}  // namespace tebo

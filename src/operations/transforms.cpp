@@ -1,0 +1,97 @@
+// The coordinate transforms of the edit menu. Every pass first checks, in wider arithmetic,
+// that each hole's new coordinates fit 32 bits, and only then moves the holes, so a refused
+// transform leaves the board exactly as it was and no computation ever overflows.
+#include "operations/transforms.h"
+
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+#include "model/pcb.h"
+#include "operations/correct_dlg.h"
+#include "operations/shift_dlg.h"
+#include "platform/arith.h"
+#include "platform/message_box.h"
+
+namespace tebo {
+
+void ReportCoordinatesOutOfRange() {
+    AfxMessageBox("Výsledné souřadnice by byly mimo rozsah, data nebyla změněna.",
+                  MB_ICONEXCLAMATION | MB_OK);
+}
+
+bool HundredthsMmToMils(std::int32_t hundredths, std::int32_t& mils) {
+    const double v = static_cast<double>(hundredths) * 0.3937 + 0.49;
+    if (!FitsInt32(v)) return false;
+    mils = TruncToInt32(v);
+    return true;
+}
+
+namespace {
+
+// Each map gives a coordinate's new value before truncation, as an int64 or a double that
+// holds it exactly; the value is stored truncated toward zero.
+std::int64_t Same(std::int32_t v) {
+    return v;
+}
+
+template <class MapX, class MapY>
+bool MapHoles(CPcb& pcb, MapX mapX, MapY mapY) {
+    for (const CHoleSet* s : pcb)
+        for (const CHole* h : *s)
+            if (!FitsInt32(mapX(h->m_x)) || !FitsInt32(mapY(h->m_y))) {
+                ReportCoordinatesOutOfRange();
+                return false;
+            }
+    pcb.ForEachHole([&](CHole* h) {
+        h->m_x = static_cast<std::int32_t>(mapX(h->m_x));
+        h->m_y = static_cast<std::int32_t>(mapY(h->m_y));
+    });
+    return true;
+}
+
+// The dialog's starting value: the one given, or the shift that brings the minimum to 0
+// (for a minimum of INT_MIN, whose negation does not fit, the largest shift there is).
+std::int32_t InitialShift(int given, int minimum) {
+    if (given != CPcb::SHIFT_TO_ORIGIN) return given;
+    return minimum == INT_MIN ? INT_MAX : -minimum;
+}
+
+}  // namespace
+
+void CPcb::SwapXY() {
+    ForEachHole([](CHole* h) { std::swap(h->m_x, h->m_y); });
+}
+
+bool CPcb::Shift(int initialX, int initialY) {
+    CShiftDlg dlg(InitialShift(initialX, m_minX), InitialShift(initialY, m_minY));
+    if (dlg.DoModal() != IDOK) return true;
+    const std::int64_t dx = dlg.m_shiftX;
+    const std::int64_t dy = dlg.m_shiftY;
+    return MapHoles(
+        *this, [dx](std::int32_t x) { return x + dx; }, [dy](std::int32_t y) { return y + dy; });
+}
+
+bool CPcb::MirrorAboutX() {
+    const std::int64_t sum = static_cast<std::int64_t>(m_minY) + m_maxY;
+    return MapHoles(*this, Same, [sum](std::int32_t y) { return sum - y; });
+}
+
+bool CPcb::MirrorAboutY() {
+    const std::int64_t sum = static_cast<std::int64_t>(m_minX) + m_maxX;
+    return MapHoles(
+        *this, [sum](std::int32_t x) { return sum - x; }, Same);
+}
+
+bool CPcb::CorrectDimensions() {
+    CCorrectDlg dlg;
+    if (dlg.DoModal() != IDOK) return true;
+    const float fx = dlg.m_xPercent / 100;
+    const float fy = dlg.m_yPercent / 100;
+    // The factors are single precision; the product and the rounding sum are double.
+    return MapHoles(
+        *this, [fx](std::int32_t x) { return static_cast<double>(x) * fx + 0.5; },
+        [fy](std::int32_t y) { return static_cast<double>(y) * fy + 0.5; });
+}
+
+}  // namespace tebo
