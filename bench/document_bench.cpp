@@ -18,6 +18,12 @@
 
 namespace {
 
+// Heap in use, large blocks (which the hole pool's chunks are) included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 constexpr int kHoles = 1000000;
 
 std::filesystem::path Folder() {
@@ -72,9 +78,9 @@ void BM_OpenDocument(benchmark::State& state) {
 
     p.Doc().ClearData();
     malloc_trim(0);
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = HeapInUse();
     p.app.OpenDocumentFile(file);
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = HeapInUse();
     state.counters["bytes_per_hole"] = static_cast<double>(after - before) / kHoles;
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Heap in use, large blocks (which the hole pool's chunks are) included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 constexpr int kHoles = 1000000;
 constexpr int kTools = 5;
 
@@ -62,9 +68,9 @@ void BM_ReadDrillData(benchmark::State& state) {
 
     // Heap in use by a loaded board, per hole.
     malloc_trim(0);
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = HeapInUse();
     std::unique_ptr<tebo::CPcb> pcb = ReadBoard(text);
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = HeapInUse();
     state.counters["bytes_per_hole"] =
         static_cast<double>(after - before) / static_cast<double>(kHoles);
     state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;

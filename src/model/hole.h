@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/hole_pool.h"
 #include "platform/obj_list.h"
 
 namespace tebo {
@@ -12,6 +13,17 @@ class CHole : public CListNode<CHole> {
   public:
     CHole() = default;
     CHole(std::int32_t x, std::int32_t y) : m_x(x), m_y(y) {}
+
+#ifndef TEBO_PLAIN_HOLE_ALLOCATION
+    // Holes come from the hole pool (the sanitizer build uses the plain heap, so that every
+    // use of a destroyed hole is caught).
+    static void* operator new(std::size_t size) {
+        static_assert(sizeof(CHole) <= CHolePool::kSlotSize);
+        (void)size;
+        return CHolePool::Allocate();
+    }
+    static void operator delete(void* p) { CHolePool::Free(p); }
+#endif
 
     // Sets or clears the selection bit; the other bits stay. Returns the hole.
     CHole* SetSelected(bool on) {
