@@ -1,0 +1,139 @@
+#include "platform/qt/qt_image_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/qt/qt_text.h"
+
+namespace tebo {
+
+namespace {
+
+// Discs up to this size keep their span table; larger ones compute the rows they draw.
+constexpr long long kCachedDiscSize = 512;
+
+const std::vector<int>& CachedInsets(int w, int h) {
+    static std::unordered_map<std::uint64_t, std::vector<int>> cache;
+    static const std::vector<int>* last = nullptr;
+    static std::uint64_t lastKey = ~std::uint64_t{0};
+    const std::uint64_t key = (static_cast<std::uint64_t>(w) << 32) | static_cast<std::uint32_t>(h);
+    if (key == lastKey) return *last;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::vector<int> insets(static_cast<std::size_t>(h));
+        for (int r = 0; r < h; ++r) insets[r] = CQtImageSurface::DiscInset(w, h, r);
+        it = cache.emplace(key, std::move(insets)).first;
+    }
+    lastKey = key;
+    last = &it->second;
+    return *last;
+}
+
+}  // namespace
+
+int CQtImageSurface::DiscInset(long long w, long long h, long long row) {
+    if (w <= 2 || h <= 2) return 0;
+    // A pixel belongs to the disc when its centre lies inside the ellipse that touches the
+    // sides of the w x h box.
+    const double rx = w / 2.0;
+    const double ry = h / 2.0;
+    const double dy = (row + 0.5 - ry) / ry;
+    const double t = std::max(0.0, 1.0 - dy * dy);
+    const double half = rx * std::sqrt(t);
+    long long inset = static_cast<long long>(std::ceil(rx - half - 0.5 - 1e-9));
+    inset = std::clamp(inset, 0LL, (w - 1) / 2);
+    return static_cast<int>(inset);
+}
+
+CQtImageSurface::CQtImageSurface(QImage& image, const CRect& clip) {
+    if (image.isNull()) return;
+    m_bits = image.bits();
+    m_bytesPerLine = image.bytesPerLine();
+    m_left = std::max(0, clip.left);
+    m_top = std::max(0, clip.top);
+    m_right = std::min(image.width(), clip.right);
+    m_bottom = std::min(image.height(), clip.bottom);
+    if (m_right < m_left) m_right = m_left;
+    if (m_bottom < m_top) m_bottom = m_top;
+}
+
+QRect CQtImageSurface::DrawnRect() const {
+    if (m_drawnRight <= m_drawnLeft || m_drawnBottom <= m_drawnTop) return {};
+    return QRect(m_drawnLeft, m_drawnTop, m_drawnRight - m_drawnLeft, m_drawnBottom - m_drawnTop);
+}
+
+inline void CQtImageSurface::NoteDrawn(long long l, long long t, long long r, long long b) {
+    // Arguments are already clipped to the image.
+    if (m_drawnRight <= m_drawnLeft || m_drawnBottom <= m_drawnTop) {
+        m_drawnLeft = static_cast<int>(l);
+        m_drawnTop = static_cast<int>(t);
+        m_drawnRight = static_cast<int>(r);
+        m_drawnBottom = static_cast<int>(b);
+        return;
+    }
+    m_drawnLeft = std::min(m_drawnLeft, static_cast<int>(l));
+    m_drawnTop = std::min(m_drawnTop, static_cast<int>(t));
+    m_drawnRight = std::max(m_drawnRight, static_cast<int>(r));
+    m_drawnBottom = std::max(m_drawnBottom, static_cast<int>(b));
+}
+
+inline void CQtImageSurface::FillSpan(int y, long long x0, long long x1, QRgb pixel) {
+    x0 = std::max<long long>(x0, m_left);
+    x1 = std::min<long long>(x1, m_right);
+    if (x0 >= x1) return;
+    auto* line = reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(y) * m_bytesPerLine);
+    std::fill(line + x0, line + x1, pixel);
+}
+
+void CQtImageSurface::FillRect(const CRect& rect, COLORREF color) {
+    if (!m_bits) return;
+    const long long l = std::max<long long>(rect.left, m_left);
+    const long long r = std::min<long long>(rect.right, m_right);
+    const long long t = std::max<long long>(rect.top, m_top);
+    const long long b = std::min<long long>(rect.bottom, m_bottom);
+    if (l >= r || t >= b) return;
+    const QRgb pixel = ToQRgb(color);
+    for (long long y = t; y < b; ++y) FillSpan(static_cast<int>(y), l, r, pixel);
+    NoteDrawn(l, t, r, b);
+}
+
+void CQtImageSurface::FrameRect(const CRect& rect, COLORREF color) {
+    if (rect.IsRectEmpty()) return;
+    FillRect({rect.left, rect.top, rect.right, rect.top + 1}, color);
+    FillRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, color);
+    FillRect({rect.left, rect.top, rect.left + 1, rect.bottom}, color);
+    FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, color);
+}
+
+void CQtImageSurface::FillEllipse(const CRect& rect, COLORREF color) {
+    if (!m_bits) return;
+    long long l = rect.left, r = rect.right, t = rect.top, b = rect.bottom;
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    const long long w = r - l;
+    const long long h = b - t;
+    if (w <= 0 || h <= 0) return;
+    // Rows and columns outside the clip are never touched.
+    if (r <= m_left || l >= m_right || b <= m_top || t >= m_bottom) return;
+    const long long y0 = std::max<long long>(t, m_top);
+    const long long y1 = std::min<long long>(b, m_bottom);
+    const QRgb pixel = ToQRgb(color);
+    if (w <= kCachedDiscSize && h <= kCachedDiscSize) {
+        const std::vector<int>& insets = CachedInsets(static_cast<int>(w), static_cast<int>(h));
+        for (long long y = y0; y < y1; ++y) {
+            const int inset = insets[static_cast<std::size_t>(y - t)];
+            FillSpan(static_cast<int>(y), l + inset, r - inset, pixel);
+        }
+    } else {
+        for (long long y = y0; y < y1; ++y) {
+            const long long inset = DiscInset(w, h, y - t);
+            FillSpan(static_cast<int>(y), l + inset, r - inset, pixel);
+        }
+    }
+    NoteDrawn(std::max<long long>(l, m_left), y0, std::min<long long>(r, m_right), y1);
+}
+
+}  // namespace tebo

@@ -1,0 +1,232 @@
+#include "platform/qt/qt_view_window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/view.h"
+
+namespace tebo {
+
+namespace {
+
+CPoint ToCPoint(const QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+unsigned MouseFlags(const QMouseEvent* e) {
+    return (e->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0u;
+}
+
+}  // namespace
+
+CQtViewWindow::CQtViewWindow(CView& view, QWidget* parent)
+    : QAbstractScrollArea(parent), m_view(view) {
+    setObjectName(QStringLiteral("boardView"));
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    viewport()->setAutoFillBackground(false);
+    // The thumb shows the window's share of the drawing; a click in the trough moves by the
+    // page step the program gave, as on the system the program was designed for.
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { PageScroll(Qt::Horizontal, action); });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { PageScroll(Qt::Vertical, action); });
+}
+
+CQtViewWindow::~CQtViewWindow() {
+    if (m_grabbed) viewport()->releaseMouse();
+}
+
+CSize CQtViewWindow::GetClientSize() const {
+    return {viewport()->width(), viewport()->height()};
+}
+
+int CQtViewWindow::LogPixelsX() const {
+    const QScreen* s = screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return 96;
+    return std::max(1, static_cast<int>(std::lround(s->logicalDotsPerInchX())));
+}
+
+void CQtViewWindow::SetScrollSizes(CSize total, CSize page, CSize line) {
+    m_total = {std::max(0, total.cx), std::max(0, total.cy)};
+    m_page = page;
+    m_line = line;
+    UpdateScrollRanges();
+}
+
+void CQtViewWindow::UpdateScrollRanges() {
+    const QSize client = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, std::max(0, m_total.cx - client.width()));
+    v->setRange(0, std::max(0, m_total.cy - client.height()));
+    h->setPageStep(std::max(1, client.width()));
+    v->setPageStep(std::max(1, client.height()));
+    h->setSingleStep(std::max(1, m_line.cx));
+    v->setSingleStep(std::max(1, m_line.cy));
+}
+
+void CQtViewWindow::PageScroll(Qt::Orientation orientation, int action) {
+    if (action != QAbstractSlider::SliderPageStepAdd &&
+        action != QAbstractSlider::SliderPageStepSub)
+        return;
+    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const int step = orientation == Qt::Horizontal ? m_page.cx : m_page.cy;
+    if (step <= 0) return;
+    const int from = bar->value();
+    const int to = action == QAbstractSlider::SliderPageStepAdd ? from + step : from - step;
+    bar->setSliderPosition(std::clamp(to, bar->minimum(), bar->maximum()));
+}
+
+CPoint CQtViewWindow::GetScrollPosition() const {
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CQtViewWindow::ScrollToPosition(CPoint pos) {
+    // The scroll bars keep the position within their range.
+    horizontalScrollBar()->setValue(pos.x);
+    verticalScrollBar()->setValue(pos.y);
+}
+
+void CQtViewWindow::InvalidateRect(const CRect& rect, bool) {
+    CRect r = rect;
+    r.NormalizeRect();
+    const QRect q = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)) &
+                    QRect(QPoint(0, 0), viewport()->size());
+    if (q.isEmpty()) return;
+    m_dirty += q;
+    viewport()->update(q);
+}
+
+void CQtViewWindow::Invalidate() {
+    m_dirty = QRegion(QRect(QPoint(0, 0), viewport()->size()));
+    viewport()->update();
+}
+
+void CQtViewWindow::SetCapture() {
+    m_captured = true;
+    // While a button is held the window system already keeps the pointer with us.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton && viewport()->isVisible() && !m_grabbed) {
+        viewport()->grabMouse();
+        m_grabbed = true;
+    }
+}
+
+void CQtViewWindow::ReleaseCapture() {
+    m_captured = false;
+    if (m_grabbed) {
+        viewport()->releaseMouse();
+        m_grabbed = false;
+    }
+}
+
+bool CQtViewWindow::EnsureImage() {
+    const QSize size = viewport()->size();
+    if (size.isEmpty()) {
+        m_image = QImage();
+        return false;
+    }
+    if (m_image.size() != size) {
+        m_image = QImage(size, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(1.0);
+        m_image.fill(palette().color(QPalette::Window));
+        m_dirty = QRegion(QRect(QPoint(0, 0), size));
+    }
+    return true;
+}
+
+void CQtViewWindow::Render() {
+    if (!EnsureImage() || m_dirty.isEmpty()) return;
+    const QRect box = m_dirty.boundingRect() & m_image.rect();
+    m_dirty = QRegion();  // invalidations made while painting are kept for the next paint
+    if (box.isEmpty()) return;
+    const CRect clip{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    CQtImageSurface surface(m_image, clip);
+    m_inPaint = true;
+    m_view.OnPaint(surface, clip);
+    m_inPaint = false;
+}
+
+QImage CQtViewWindow::Snapshot() {
+    Render();
+    return m_image.copy();
+}
+
+void CQtViewWindow::paintEvent(QPaintEvent* event) {
+    if (!EnsureImage()) return;
+    if (!m_blitOnly) Render();
+    QPainter painter(viewport());
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_image, r);
+}
+
+ISurface* CQtViewWindow::BeginImmediateDraw() {
+    if (m_immediateDepth++ == 0) {
+        EnsureImage();
+        m_immediate = std::make_unique<CQtImageSurface>(
+            m_image, CRect{0, 0, m_image.width(), m_image.height()});
+    }
+    return m_immediate.get();
+}
+
+void CQtViewWindow::EndImmediateDraw(ISurface*) {
+    if (m_immediateDepth == 0 || --m_immediateDepth > 0) return;
+    const QRect drawn = m_immediate->DrawnRect();
+    m_immediate.reset();
+    if (drawn.isEmpty() || m_inPaint) return;
+    // Show what was drawn now, without letting the pending paint redraw it first.
+    m_blitOnly = true;
+    viewport()->repaint(drawn);
+    m_blitOnly = false;
+    if (!m_dirty.isEmpty()) viewport()->update(m_dirty);
+}
+
+void CQtViewWindow::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    EnsureImage();
+    UpdateScrollRanges();
+    m_view.OnSize(viewport()->width(), viewport()->height());
+}
+
+void CQtViewWindow::scrollContentsBy(int, int) {
+    m_dirty = QRegion(QRect(QPoint(0, 0), viewport()->size()));
+    viewport()->update();
+}
+
+void CQtViewWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_view.OnLButtonDown(MouseFlags(event), ToCPoint(event));
+    else
+        QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CQtViewWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_view.OnLButtonUp(MouseFlags(event), ToCPoint(event));
+    else
+        QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void CQtViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_view.OnLButtonDblClk(MouseFlags(event), ToCPoint(event));
+    else
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+}
+
+void CQtViewWindow::mouseMoveEvent(QMouseEvent* event) {
+    m_view.OnMouseMove(MouseFlags(event), ToCPoint(event));
+}
+
+}  // namespace tebo

@@ -1,0 +1,72 @@
+// The board view's window: a scroll area whose viewport shows a backing image. The core
+// paints into the image through CQtImageSurface only where the window was invalidated;
+// drawing "at once" paints into the same image and shows it before returning.
+#pragma once
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QRegion>
+#include <memory>
+
+#include "platform/qt/qt_image_surface.h"
+#include "platform/window.h"
+
+namespace tebo {
+
+class CView;
+
+class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
+    Q_OBJECT
+  public:
+    explicit CQtViewWindow(CView& view, QWidget* parent = nullptr);
+    ~CQtViewWindow() override;
+
+    // IViewWindow
+    CSize GetClientSize() const override;
+    int LogPixelsX() const override;
+    void SetScrollSizes(CSize total, CSize page, CSize line) override;
+    CSize GetTotalSize() const override { return m_total; }
+    CPoint GetScrollPosition() const override;
+    void ScrollToPosition(CPoint pos) override;
+    void InvalidateRect(const CRect& rect, bool erase) override;
+    void Invalidate() override;
+    void SetCapture() override;
+    void ReleaseCapture() override;
+    ISurface* BeginImmediateDraw() override;
+    void EndImmediateDraw(ISurface* surface) override;
+
+    // What the window shows (the backing image, brought up to date first).
+    QImage Snapshot();
+    // The backing image as it is, with what is still to be painted.
+    const QImage& BackingImage() const { return m_image; }
+    CSize PageSize() const { return m_page; }
+    CSize LineSize() const { return m_line; }
+    bool HasCapture() const { return m_captured; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    void UpdateScrollRanges();
+    void PageScroll(Qt::Orientation orientation, int action);
+    bool EnsureImage();
+    void Render();
+
+    CView& m_view;
+    QImage m_image;
+    QRegion m_dirty;  // image pixels the core has yet to paint
+    CSize m_total, m_page, m_line;
+    std::unique_ptr<CQtImageSurface> m_immediate;
+    int m_immediateDepth = 0;
+    bool m_blitOnly = false;
+    bool m_inPaint = false;
+    bool m_captured = false;
+    bool m_grabbed = false;
+};
+
+}  // namespace tebo

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "gui_test_util.h"
+#include "platform/qt/qt_image_surface.h"
+#include "platform/qt/qt_text.h"
+
+namespace tebo {
+namespace {
+
+constexpr COLORREF kBack = RGB(192, 192, 192);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+
+COLORREF At(const QImage& image, int x, int y) {
+    return FromQRgb(image.pixel(x, y));
+}
+
+int CountColor(const QImage& image, COLORREF color) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += At(image, x, y) == color;
+    return n;
+}
+
+class ImageSurfaceTest : public ::testing::Test {
+  protected:
+    // First of all: the application, with the settings kept away from the user's.
+    QApplication& m_qt = test::GuiApp();
+    void SetUp() override {
+        m_image = QImage(200, 100, QImage::Format_RGB32);
+        m_image.fill(Qt::black);
+    }
+    QImage m_image;
+};
+
+TEST_F(ImageSurfaceTest, DiscsLandInTheirColoursOnTheBackground) {
+    CQtImageSurface s(m_image, {0, 0, 200, 100});
+    s.FillRect({0, 0, 200, 100}, kBack);
+    s.FillEllipse({10, 10, 30, 30}, kBlue);    // 20 x 20
+    s.FillEllipse({50, 50, 52, 52}, kYellow);  // the smallest disc: 2 x 2, all four pixels
+    s.FillEllipse({100, 20, 104, 24}, kBlue);  // 4 x 4: the corners stay out
+
+    // Colours are 0x00BBGGRR: red is the lowest byte.
+    EXPECT_EQ(qRgb(0, 0, 255), m_image.pixel(20, 20));
+    EXPECT_EQ(kBlue, At(m_image, 19, 19));
+    EXPECT_EQ(kBack, At(m_image, 10, 10));  // the corner of the bounding box
+    EXPECT_EQ(kBlue, At(m_image, 10, 19));  // the middle of the left side
+    EXPECT_EQ(kBlue, At(m_image, 29, 20));  // the middle of the right side, inside the box
+    EXPECT_EQ(kBack, At(m_image, 30, 20));  // the right edge of the box is outside
+    EXPECT_EQ(kBack, At(m_image, 5, 5));
+    for (int y = 50; y < 52; ++y)
+        for (int x = 50; x < 52; ++x) EXPECT_EQ(kYellow, At(m_image, x, y));
+    EXPECT_EQ(4, CountColor(m_image, kYellow));
+    EXPECT_EQ(kBack, At(m_image, 100, 20));
+    EXPECT_EQ(kBlue, At(m_image, 101, 20));
+    EXPECT_EQ(kBlue, At(m_image, 100, 21));
+    EXPECT_EQ(kBack, At(m_image, 99, 21));
+    EXPECT_EQ(kBack, At(m_image, 104, 21));
+    EXPECT_EQ(kBack, At(m_image, 0, 0));
+    EXPECT_EQ(kBack, At(m_image, 199, 99));
+}
+
+TEST_F(ImageSurfaceTest, ADiscHasTheSamePixelsWhateverIsClippedOrHowLargeItIs) {
+    // Every size is symmetric, and a clipped disc is the unclipped one cut out.
+    for (int d : {2, 3, 5, 8, 17, 64, 99}) {
+        QImage whole(100, 100, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            CQtImageSurface s(whole, {0, 0, 100, 100});
+            s.FillEllipse({0, 0, d, d}, kBlue);
+        }
+        QImage clipped(100, 100, QImage::Format_RGB32);
+        clipped.fill(Qt::white);
+        {
+            CQtImageSurface s(clipped, {d / 3, d / 4, d, d});
+            s.FillEllipse({0, 0, d, d}, kBlue);
+        }
+        for (int y = 0; y < d; ++y)
+            for (int x = 0; x < d; ++x) {
+                SCOPED_TRACE(testing::Message() << "d=" << d << " x=" << x << " y=" << y);
+                EXPECT_EQ(whole.pixel(x, y), whole.pixel(d - 1 - x, y));
+                EXPECT_EQ(whole.pixel(x, y), whole.pixel(x, d - 1 - y));
+                const bool inClip = x >= d / 3 && y >= d / 4;
+                EXPECT_EQ(inClip ? whole.pixel(x, y) : qRgb(255, 255, 255), clipped.pixel(x, y));
+            }
+        // Each row of the disc has pixels; nothing falls outside its box.
+        for (int y = 0; y < d; ++y) EXPECT_EQ(kBlue, At(whole, d / 2, y));
+        EXPECT_EQ(qRgb(255, 255, 255), whole.pixel(d, d / 2));
+    }
+    // A disc far larger than the image, centred on it, covers it all; one beside it nothing.
+    CQtImageSurface s(m_image, {0, 0, 200, 100});
+    s.FillEllipse({-100000, -100000, 100200, 100100}, kYellow);
+    EXPECT_EQ(200 * 100, CountColor(m_image, kYellow));
+    s.FillEllipse({-2000000000, 0, -1999999000, 1000}, kBlue);
+    EXPECT_EQ(0, CountColor(m_image, kBlue));
+}
+
+TEST_F(ImageSurfaceTest, FramesAreOnePixelInsideAndTheClipHolds) {
+    CQtImageSurface s(m_image, {0, 0, 100, 100});  // the right half is outside the clip
+    s.FillRect({0, 0, 200, 100}, kBack);
+    s.FrameRect({10, 10, 20, 15}, kYellow);
+    EXPECT_EQ(kYellow, At(m_image, 10, 10));
+    EXPECT_EQ(kYellow, At(m_image, 19, 14));
+    EXPECT_EQ(kYellow, At(m_image, 15, 14));
+    EXPECT_EQ(kBack, At(m_image, 15, 12));  // inside stays
+    EXPECT_EQ(kBack, At(m_image, 20, 12));  // right and bottom edges are outside the rect
+    EXPECT_EQ(kBack, At(m_image, 15, 15));
+    EXPECT_EQ(2 * 10 + 2 * 3, CountColor(m_image, kYellow));
+    s.FrameRect({30, 30, 30, 40}, kBlue);  // empty: nothing
+    EXPECT_EQ(0, CountColor(m_image, kBlue));
+    EXPECT_EQ(qRgb(0, 0, 0), m_image.pixel(150, 50));  // beyond the clip: untouched
+    EXPECT_EQ(QRect(0, 0, 100, 100), s.DrawnRect());
+}
+
+}  // namespace
+}  // namespace tebo

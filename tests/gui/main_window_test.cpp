@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <string>
+#include <vector>
+
+#include "app/tebo_app.h"
+#include "document/tebo_doc.h"
+#include "gui_test_util.h"
+#include "model/hole.h"
+#include "model/hole_set.h"
+#include "model/pcb.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_main_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_view_window.h"
+#include "resources/menu.h"
+#include "resources/resource_ids.h"
+#include "view/tebo_view.h"
+
+namespace tebo {
+namespace {
+
+// A menu as lines: item texts, "-" for separators, "> text" for a submenu and its items.
+std::vector<std::string> Describe(const QMenu* menu) {
+    std::vector<std::string> lines;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            lines.push_back("-");
+        } else if (a->menu()) {
+            lines.push_back("> " + ToStdString(a->text()));
+            for (const std::string& sub : Describe(a->menu())) lines.push_back("  " + sub);
+        } else {
+            lines.push_back(ToStdString(a->text()));
+        }
+    }
+    return lines;
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    // First of all: the application, with the settings kept away from the user's.
+    QApplication& m_qt = test::GuiApp();
+
+    // Starts the program as from the command line.
+    CQtMainWindow* Start(const std::string& file = {}) {
+        m_app.SetCommandLineFile(file);
+        if (!m_app.InitInstance()) return nullptr;
+        QApplication::processEvents();
+        return m_host.MainWindow();
+    }
+
+    CQtHost m_host;
+    CTeboApp m_app;
+};
+
+TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
+    CQtMainWindow* w = Start();
+    ASSERT_NE(nullptr, w);
+    EXPECT_EQ("Untitled - Revuvera", w->GetCaption());
+    EXPECT_EQ(QStringLiteral("Untitled - Revuvera"), w->windowTitle());
+    EXPECT_TRUE(w->isVisible());
+
+    std::vector<std::string> popups;
+    for (QAction* a : w->menuBar()->actions()) popups.push_back(ToStdString(a->text()));
+    EXPECT_EQ(
+        (std::vector<std::string>{"&Soubor", "Úpr&avy", "Nas&tavení", "&Zobrazit", "&Nápověda"}),
+        popups);
+    EXPECT_EQ((std::vector<std::string>{
+                  "&Otevřít...\tCtrl+O", "&Uložit\tCtrl+S", "Uložit j&ako...", "-", "&Import",
+                  "> &Export", "  LPK&F", "  &HPGL", "-", "Otevřít &vrtáky...", "Uložit v&rtáky",
+                  "Uložit vr&táky jako...", "-", "&Zrušit vše\tCtrl+N", "&Konec"}),
+              Describe(w->findChild<QMenu*>(QStringLiteral("menu0"))));
+    EXPECT_EQ(
+        (std::vector<std::string>{"&Zadat zoom", "Zvě&tšit\tPgUp", "Z&menšit\tPgDn", "&100 %\tHome",
+                                  "&Vše\tEnd", "-", "&Panel nástrojů", "&Stavový řádek"}),
+        Describe(w->findChild<QMenu*>(QStringLiteral("menu3"))));
+
+    // The toolbar: 19 buttons with their pictures, in order, with the separators.
+    std::vector<int> buttons;
+    int withImages = 0;
+    for (QAction* a : w->ToolBar()->actions()) {
+        buttons.push_back(a->isSeparator() ? 0 : a->data().toInt());
+        withImages += !a->isSeparator() && !a->icon().isNull();
+    }
+    EXPECT_EQ(ToolbarButtons(), buttons);
+    EXPECT_EQ((std::vector<int>{57601, 57603, 0,     32771, 32772, 0,     57600, 0,     32813,
+                                32814, 57643, 0,     32777, 32778, 32779, 32782, 32783, 32811,
+                                32789, 32812, 32786, 0,     57607, 0,     57664}),
+              buttons);
+    EXPECT_EQ(19, withImages);
+    EXPECT_TRUE(w->ToolBar()->isMovable());
+    EXPECT_EQ(Qt::TopToolBarArea, w->toolBarArea(w->ToolBar()));
+
+    // Prompts and tooltips come from the command strings.
+    QAction* swap = w->CommandAction(ID_EDIT_SWAP_XY);
+    ASSERT_NE(nullptr, swap);
+    EXPECT_EQ(QStringLiteral("Zamění souřadnice X a Y každé díry"), swap->statusTip());
+    EXPECT_EQ(QStringLiteral("Výměna souřadnic X a Y"), swap->toolTip());
+    EXPECT_EQ(QStringLiteral(" Seřazení souřadnic podle osy X"),
+              w->CommandAction(ID_EDIT_SORT_X)->toolTip());
+
+    std::vector<std::string> panes;
+    for (int i = 0; i < 6; ++i) panes.push_back(w->GetPaneText(i));
+    EXPECT_EQ((std::vector<std::string>{"Ready", "100000,100000", "  100 %", "CAP", "NUM", "SCRL"}),
+              panes);
+    EXPECT_EQ(QStringLiteral("  100 %"), w->Pane(2)->text());
+
+    // Commands without a handler stay disabled; the open command is there.
+    w->UpdateCommandUI();
+    EXPECT_FALSE(w->CommandAction(ID_FILE_PRINT)->isEnabled());
+    EXPECT_FALSE(w->CommandAction(ID_FILE_IMPORT)->isEnabled());
+    EXPECT_TRUE(w->CommandAction(ID_FILE_OPEN)->isEnabled());
+
+    // The toolbar and status bar commands show and hide the bars, with their check marks.
+    QAction* toolbar = w->CommandAction(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(toolbar->isChecked());
+    toolbar->trigger();
+    EXPECT_FALSE(w->IsControlBarVisible(ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(toolbar->isChecked());
+    w->CommandAction(ID_VIEW_STATUS_BAR)->trigger();
+    EXPECT_FALSE(w->statusBar()->isVisible());
+    toolbar->trigger();
+    w->CommandAction(ID_VIEW_STATUS_BAR)->trigger();
+    EXPECT_TRUE(w->ToolBar()->isVisible());
+    EXPECT_TRUE(w->statusBar()->isVisible());
+    EXPECT_TRUE(w->CommandAction(ID_VIEW_STATUS_BAR)->isChecked());
+
+    // Every accelerator has its key; Page Down zooms out.
+    for (const CAccelerator& a : Accelerators()) {
+        bool found = false;
+        for (QShortcut* s : w->findChildren<QShortcut*>(QStringLiteral("key%1").arg(a.id)))
+            found |= s->key() == CQtMainWindow::KeySequence(a.keys);
+        EXPECT_TRUE(found) << a.keys;
+    }
+    EXPECT_EQ(QKeySequence(Qt::ALT | Qt::Key_Backspace),
+              CQtMainWindow::KeySequence("Alt+Backspace"));
+    EXPECT_EQ(QKeySequence(Qt::SHIFT | Qt::Key_F6), CQtMainWindow::KeySequence("Shift+F6"));
+    auto* pageDown = w->findChild<QShortcut*>(QStringLiteral("key%1").arg(ID_ZOOM_OUT));
+    ASSERT_NE(nullptr, pageDown);
+    emit pageDown->activated();
+    EXPECT_EQ("    90 %", w->GetPaneText(2));
+
+    // The close box asks the program; an unchanged document lets it close.
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(m_app.HasExited());
+    EXPECT_FALSE(w->isVisible());
+    m_app.ExitInstance();
+}
+
+TEST_F(MainWindowTest, TheViewShowsTheBoardAndDrawsAtOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deska.drl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("T1\r\nX01000Y01000\r\nX03000Y02000\r\n");
+    file.close();
+
+    CQtMainWindow* w = Start(QFile::encodeName(path).toStdString());
+    ASSERT_NE(nullptr, w);
+    EXPECT_EQ("deska.drl - Revuvera", w->GetCaption());
+    CQtViewWindow* view = m_host.ViewWindow();
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(view, w->centralWidget());
+    const int ppi = view->LogPixelsX();
+    ASSERT_GT(ppi, 0);
+
+    // The data point (X, Y) lands at x = X*s/1000 - left*s/1000, y = top*s/1000 + H - Y*s/1000
+    // with the padded bounds (800, 800)..(3200, 2200) and s = ppi at 100 %.
+    const int s = ppi;
+    const int left = 800 * s / 1000, top = 800 * s / 1000, height = 1400 * s / 1000;
+    auto pixelOf = [&](int x, int y) {
+        return QPoint(x * s / 1000 - left, top + height - y * s / 1000);
+    };
+    const QImage shown = view->Snapshot();
+    ASSERT_FALSE(shown.isNull());
+    // Holes of a tool without a diameter are in the selection colour; the rest is background.
+    const QRgb yellow = qRgb(255, 255, 0), grey = qRgb(192, 192, 192);
+    EXPECT_EQ(yellow, shown.pixel(pixelOf(1000, 1000)));
+    EXPECT_EQ(yellow, shown.pixel(pixelOf(3000, 2000)));
+    EXPECT_EQ(grey, shown.pixel(pixelOf(2000, 1500)));
+    EXPECT_EQ(grey, shown.pixel(shown.width() - 1, shown.height() - 1));
+    EXPECT_EQ(CSize({2400 * s / 1000, 1400 * s / 1000}), view->GetTotalSize());
+
+    // A hole painted at once shows before the next paint, which draws the board again.
+    auto* tebo = dynamic_cast<CTeboView*>(m_app.GetView());
+    ASSERT_NE(nullptr, tebo);
+    const CHole* hole = TheDocument()->m_pPcb->GetHead()->GetHead();
+    ASSERT_NE(nullptr, hole);
+    tebo->DrawHoleNow(*hole, 250, RGB(0, 0, 255));
+    EXPECT_EQ(qRgb(0, 0, 255), view->BackingImage().pixel(pixelOf(hole->m_x, hole->m_y)));
+    EXPECT_EQ(yellow, view->Snapshot().pixel(pixelOf(hole->m_x, hole->m_y)));
+
+    // The pointer over the view shows its position, snapped to the grid of 100 mils.
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixelOf(1000, 1000)), QPointF(), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_EQ("    1000,    1000", w->GetPaneText(1));
+    m_app.ExitInstance();
+}
+
+}  // namespace
+}  // namespace tebo
