@@ -8,7 +8,7 @@
 namespace tebo {
 
 class CMainFrame : public CFrameWnd {
-public:
+  public:
     CMainFrame();
 
     std::int32_t m_cursorStep = 100;  // grid step of the shown pointer position, data units

@@ -2,22 +2,22 @@
 
 #include <sstream>
 
-#include "platform/view.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
+#include "view/tebo_view.h"
 
 namespace tebo {
 
 std::string ScriptViewInfo(CWinApp& app) {
-    std::ostringstream o;
-    CView* view = app.GetView();
+    auto* view = dynamic_cast<CTeboView*>(app.GetView());
     IViewWindow* w = view ? view->Window() : nullptr;
     if (!w) return "view none";
-    CPoint pos = w->GetScrollPosition();
-    CSize total = w->GetTotalSize();
-    CSize client = w->GetClientSize();
-    o << "view scroll " << pos.x << ' ' << pos.y << " total " << total.cx << ' ' << total.cy
-      << " client " << client.cx << ' ' << client.cy;
+    std::ostringstream o;
+    const CSize total = w->GetTotalSize();
+    const CSize client = w->GetClientSize();
+    o << "view scale " << view->m_scale << " scrollPos " << view->m_scrollPos.x << ' '
+      << view->m_scrollPos.y << " total " << total.cx << ' ' << total.cy << " client " << client.cx
+      << ' ' << client.cy;
     return o.str();
 }
 

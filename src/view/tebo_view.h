@@ -1,18 +1,85 @@
-// The board view.
+// The board view: the mapping of data coordinates to pixels at the document's zoom, the
+// scroll bars, the painting of the board and the rubber band, and the mouse.
 #pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
 #include "platform/view.h"
+#include "view/board_index.h"
+#include "view/view_mapping.h"
 
 namespace tebo {
 
+class CHole;
+class CHoleSet;
+class CPcb;
 class CTeboDoc;
 
+// A hole under the pointer and its set.
+struct HolePick {
+    CHoleSet* m_pSet;
+    CHole* m_pHole;
+};
+
 class CTeboView : public CView {
-public:
+  public:
     CTeboView();
     ~CTeboView() override;
 
     CTeboDoc* GetDocument() const;
+
+    std::int32_t m_scale = 96;  // pixels per 1000 data units at the current zoom
+    CPoint m_scrollPos;         // the position restored after the scroll bars get new sizes
+    LPoint m_anchor;            // where the left button last went down, logical units
+    LRect m_band;               // the rubber band, logical units; empty when none
+    bool m_dragging = false;
+
+    // Sets the mapping of dc from the zoom and the board's padded bounds; refreshes
+    // m_scale, m_scrollPos and the document's m_pixelsPerInch.
+    void OnPrepareDC(CViewMapping& dc);
+    // Gives the scroll bars the size of the drawing and scrolls back to m_scrollPos.
+    void UpdateScrollSizes();
+    // The total size last given to the scroll bars.
+    CSize GetTotalSize() const { return m_totalSize; }
+
+    // The framework's notices and the window's messages.
+    void OnUpdate(CView* sender, int hint) override;
+    void OnSize(int cx, int cy) override;
     void OnPaint(ISurface& surface, const CRect& clip) override;
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    void OnLButtonDblClk(unsigned flags, CPoint point) override;
+
+    // The holes within reach of a pixel of the client area, in board order, with the pick
+    // tolerance set from the vicinity setting; false (and no picks) for a board without sets.
+    bool CollectPicks(CPoint point, std::vector<HolePick>& picks);
+
+    // Paints the view with a prepared mapping: background, board, rubber band.
+    void OnDraw(ISurface& surface, const CViewMapping& dc, const CRect& clip);
+
+    // Drawing at once (DrawHole and DrawBoard of the board drawing).
+    void DrawHoleNow(const CHole& hole, int radius, COLORREF color);
+    void DrawBoardNow(const CPcb& pcb);
+
+    // Forgets the grid over the board's holes; whoever moves, adds or removes holes without
+    // an update notice of the document calls this before the next paint.
+    void InvalidateBoardIndex() { m_index.Clear(); }
+    const CBoardIndex& BoardIndex() const { return m_index; }
+
+  private:
+    // The drawing size in pixels for the padded bounds at scale s (0 sides become 100).
+    static CSize DrawingSize(const CDataRect& bounds, std::int32_t s);
+    const CPcb* Board() const;
+    bool HasSets() const;
+    // The index for painting pcb: built on demand for the document's board when it is large.
+    const CBoardIndex* IndexFor(const CPcb& pcb);
+    void PaintBoardOn(ISurface& surface, const CViewMapping& dc, const CPcb& pcb,
+                      const CRect& clip);
+
+    CSize m_totalSize;  // what the scroll bars were last given
+    CBoardIndex m_index;
 };
 
 }  // namespace tebo

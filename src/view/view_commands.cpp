@@ -1,7 +1,38 @@
+#include "app/tebo_app.h"
 #include "document/tebo_doc.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "view/tebo_view.h"
+#include "view/zoom.h"
+#include "view/zoom_dlg.h"
 
 namespace tebo {
 
-void CTeboDoc::RegisterViewCommands() {}
+void CTeboDoc::RegisterViewCommands() {
+    // Each zoom command sets the zoom, keeps it within the limit and shows the board anew.
+    // None has an enabling rule.
+    auto zoomCommand = [this](auto setZoom) {
+        return [this, setZoom] {
+            setZoom();
+            ApplyZoomLimit(*this);
+            UpdateAllViews(nullptr);
+        };
+    };
+    OnCommand(ID_ZOOM_ENTER, zoomCommand([this] {
+                  // The steps after the dialog run whether it ended with OK or not.
+                  CZoomDlg dlg(&m_zoom);
+                  dlg.DoModal();
+              }));
+    OnCommand(ID_ZOOM_IN, zoomCommand([this] { m_zoom = ZoomTableStepUp(m_zoom); }));
+    OnCommand(ID_ZOOM_OUT, zoomCommand([this] { m_zoom = ZoomTableStepDown(m_zoom); }));
+    OnCommand(ID_ZOOM_100, zoomCommand([this] { m_zoom = 100; }));
+    OnCommand(ID_ZOOM_ALL, zoomCommand([this] {
+                  CTeboApp* app = TheTeboApp();
+                  CTeboView* view = app ? app->m_pView : nullptr;
+                  const CSize client =
+                      view && view->Window() ? view->Window()->GetClientSize() : CSize{};
+                  m_zoom = FitAllZoom(m_pixelsPerInch, client, PaddedBounds(*m_pPcb));
+              }));
+}
 
 }  // namespace tebo

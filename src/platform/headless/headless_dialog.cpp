@@ -49,7 +49,11 @@ CHeadlessDialog::CHeadlessDialog(CDialog& dialog) : m_dialog(dialog) {
     const CDialogTemplate& t = dialog.Template();
     m_caption = std::string(t.caption);
     for (const CControlTemplate& c : t.controls) {
-        Control ctl{c.kind, c.id, c.style, std::string(c.text)};
+        Control ctl;
+        ctl.kind = c.kind;
+        ctl.id = c.id;
+        ctl.style = c.style;
+        ctl.text = std::string(c.text);
         if (c.kind == CtrlKind::ComboBox || c.kind == CtrlKind::ListBox) ctl.text.clear();
         m_controls.push_back(std::move(ctl));
     }

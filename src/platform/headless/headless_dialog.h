@@ -61,9 +61,9 @@ public:
 
 private:
     struct Control {
-        CtrlKind kind;
-        int id;
-        unsigned style;
+        CtrlKind kind = CtrlKind::Static;
+        int id = 0;
+        unsigned style = 0;
         std::string text;
         int check = 0;
         std::vector<std::string> items;

@@ -106,12 +106,13 @@ void CQtViewWindow::InvalidateRect(const CRect& rect, bool) {
     const QRect q = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)) &
                     QRect(QPoint(0, 0), viewport()->size());
     if (q.isEmpty()) return;
-    m_dirty += q;
-    viewport()->update(q);
+    const bool grows = !m_dirty.contains(q);
+    m_dirty |= q;
+    if (grows) viewport()->update(m_dirty);
 }
 
 void CQtViewWindow::Invalidate() {
-    m_dirty = QRegion(QRect(QPoint(0, 0), viewport()->size()));
+    m_dirty = QRect(QPoint(0, 0), viewport()->size());
     viewport()->update();
 }
 
@@ -142,15 +143,15 @@ bool CQtViewWindow::EnsureImage() {
         m_image = QImage(size, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(1.0);
         m_image.fill(palette().color(QPalette::Window));
-        m_dirty = QRegion(QRect(QPoint(0, 0), size));
+        m_dirty = QRect(QPoint(0, 0), size);
     }
     return true;
 }
 
 void CQtViewWindow::Render() {
     if (!EnsureImage() || m_dirty.isEmpty()) return;
-    const QRect box = m_dirty.boundingRect() & m_image.rect();
-    m_dirty = QRegion();  // invalidations made while painting are kept for the next paint
+    const QRect box = m_dirty & m_image.rect();
+    m_dirty = QRect();  // invalidations made while painting are kept for the next paint
     if (box.isEmpty()) return;
     const CRect clip{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     CQtImageSurface surface(m_image, clip);
@@ -185,10 +186,18 @@ void CQtViewWindow::EndImmediateDraw(ISurface*) {
     const QRect drawn = m_immediate->DrawnRect();
     m_immediate.reset();
     if (drawn.isEmpty() || m_inPaint) return;
+    m_unshown |= drawn;
+    if (m_lastShown.isValid() && m_lastShown.elapsed() < kFrameMs) {
+        viewport()->update(m_unshown);  // the next frame shows it
+        return;
+    }
     // Show what was drawn now, without letting the pending paint redraw it first.
+    const QRect show = m_unshown;
+    m_unshown = QRect();
     m_blitOnly = true;
-    viewport()->repaint(drawn);
+    viewport()->repaint(show);
     m_blitOnly = false;
+    m_lastShown.start();
     if (!m_dirty.isEmpty()) viewport()->update(m_dirty);
 }
 
@@ -200,7 +209,7 @@ void CQtViewWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void CQtViewWindow::scrollContentsBy(int, int) {
-    m_dirty = QRegion(QRect(QPoint(0, 0), viewport()->size()));
+    m_dirty = QRect(QPoint(0, 0), viewport()->size());
     viewport()->update();
 }
 

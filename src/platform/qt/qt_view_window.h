@@ -3,6 +3,7 @@
 // drawing "at once" paints into the same image and shows it before returning.
 #pragma once
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <memory>
@@ -59,7 +60,14 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
 
     CView& m_view;
     QImage m_image;
-    QRegion m_dirty;  // image pixels the core has yet to paint
+    // Image pixels the core has yet to paint, as one rectangle: a paint renders their
+    // bounding box anyway, and a million marked holes must not build a million-piece region.
+    QRect m_dirty;
+    // Immediate drawing reaches the screen at most once a frame; what was drawn since the
+    // last time is shown by the next frame or paint.
+    static constexpr int kFrameMs = 15;
+    QElapsedTimer m_lastShown;
+    QRect m_unshown;
     CSize m_total, m_page, m_line;
     std::unique_ptr<CQtImageSurface> m_immediate;
     int m_immediateDepth = 0;

@@ -1,0 +1,79 @@
+// The board view's own work at panel scale, on a surface that draws nothing: the mapping,
+// culling and order of a full paint and of a zoomed one, with and without the grid over the
+// holes already built, and the rubber band's selection. Arguments: holes, sorted (0 or 1).
+#include <benchmark/benchmark.h>
+
+#include "view_bench_board.h"
+
+namespace {
+
+using namespace tebo;
+using tebo::bench::kClient;
+using tebo::bench::ProgramFor;
+
+class CountingSurface : public ISurface {
+  public:
+    void FillRect(const CRect&, COLORREF) override { ++calls; }
+    void FillEllipse(const CRect&, COLORREF) override { ++calls; }
+    void FrameRect(const CRect&, COLORREF) override { ++calls; }
+    long long calls = 0;
+};
+
+void Paint(benchmark::State& state, bool zoomed, bool afterUpdate) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    if (zoomed)
+        p.ShowA64th();
+    else
+        p.ShowAll();
+    CountingSurface surface;
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    p.View().OnPaint(surface, client);
+    for (auto _ : state) {
+        if (afterUpdate) p.doc->UpdateAllViews(nullptr);  // every edit ends so
+        p.View().OnPaint(surface, client);
+    }
+    benchmark::DoNotOptimize(surface.calls);
+    state.counters["calls"] =
+        static_cast<double>(surface.calls) / static_cast<double>(state.iterations() + 1);
+}
+
+void BM_PaintAll(benchmark::State& state) {
+    Paint(state, false, false);
+}
+void BM_PaintAllAfterUpdate(benchmark::State& state) {
+    Paint(state, false, true);
+}
+void BM_PaintA64th(benchmark::State& state) {
+    Paint(state, true, false);
+}
+void BM_PaintA64thAfterUpdate(benchmark::State& state) {
+    Paint(state, true, true);
+}
+
+// A band over the whole board: the release walks every hole.
+void BM_BandRelease(benchmark::State& state) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    p.ShowAll();
+    CountingSurface surface;
+    p.View().OnPaint(surface, CRect{0, 0, kClient.cx, kClient.cy});  // the board is seen first
+    for (auto _ : state) {
+        p.View().OnLButtonDown(MK_LBUTTON, {0, 0});
+        p.View().OnLButtonUp(0, {kClient.cx - 1, kClient.cy - 1});
+    }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int sorted : {0, 1})
+        for (int holes : {10000, 100000, 1000000}) b->Args({holes, sorted});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PaintAll)->Apply(Sizes);
+BENCHMARK(BM_PaintAllAfterUpdate)->Apply(Sizes);
+BENCHMARK(BM_PaintA64th)->Apply(Sizes);
+BENCHMARK(BM_PaintA64thAfterUpdate)->Apply(Sizes);
+BENCHMARK(BM_BandRelease)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,84 @@
+// Painting the board view into a 1920 x 1080 image through the Qt host's image surface: the
+// whole board ("&Vše") and a zoom at which a 64th of it is visible, at 1e4 to 1e6 holes.
+// Arguments: holes, sorted (0 or 1: each set sorted along X, its list order then differs
+// from the order of the holes in memory).
+#include <benchmark/benchmark.h>
+
+// The image type comes with the Qt host's surface.
+#include "platform/qt/qt_image_surface.h"
+#include "view_bench_board.h"
+
+namespace {
+
+using namespace tebo;
+using tebo::bench::kClient;
+using tebo::bench::ProgramFor;
+
+void Paint(benchmark::State& state, bool zoomed, bool afterUpdate) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    if (zoomed)
+        p.ShowA64th();
+    else
+        p.ShowAll();
+    QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    {
+        CQtImageSurface warm(image, client);
+        p.View().OnPaint(warm, client);
+    }
+    for (auto _ : state) {
+        if (afterUpdate) p.doc->UpdateAllViews(nullptr);  // every edit ends so
+        CQtImageSurface surface(image, client);
+        p.View().OnPaint(surface, client);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_QtPaintAll(benchmark::State& state) {
+    Paint(state, false, false);
+}
+void BM_QtPaintAllAfterUpdate(benchmark::State& state) {
+    Paint(state, false, true);
+}
+void BM_QtPaintA64th(benchmark::State& state) {
+    Paint(state, true, false);
+}
+void BM_QtPaintA64thAfterUpdate(benchmark::State& state) {
+    Paint(state, true, true);
+}
+
+// The first paint after the sets were sorted anew: the grid is rebuilt from lists whose
+// order no longer matches the previous one.
+void BM_QtPaintAllAfterReorder(benchmark::State& state) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    p.ShowAll();
+    QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    char axis = 'y';
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (CHoleSet* s : *p.doc->m_pPcb) s->Sort(axis);
+        axis = axis == 'x' ? 'y' : 'x';
+        p.doc->UpdateAllViews(nullptr);
+        state.ResumeTiming();
+        CQtImageSurface surface(image, client);
+        p.View().OnPaint(surface, client);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int sorted : {0, 1})
+        for (int holes : {10000, 100000, 1000000}) b->Args({holes, sorted});
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_QtPaintAll)->Apply(Sizes);
+BENCHMARK(BM_QtPaintAllAfterUpdate)->Apply(Sizes);
+BENCHMARK(BM_QtPaintA64th)->Apply(Sizes);
+BENCHMARK(BM_QtPaintA64thAfterUpdate)->Apply(Sizes);
+BENCHMARK(BM_QtPaintAllAfterReorder)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();
