@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing tebo needs, when they are missing.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev)
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev locales)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
