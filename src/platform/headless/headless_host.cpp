@@ -154,7 +154,10 @@ void CHeadlessHost::DestroyModeless(CDialog& dialog) {
                            [&](const auto& w) { return &w->Dialog() == &dialog; });
     if (it == m_modeless.end()) return;
     std::string line = "end progress " + std::to_string(dialog.TemplateId());
-    for (const std::string& t : (*it)->Texts()) line += " " + QuoteText(t);
+    for (const std::string& t : (*it)->Texts()) {
+        line += ' ';
+        line += QuoteText(t);
+    }
     Print(line);
     dialog.Detach();
     m_modeless.erase(it);
