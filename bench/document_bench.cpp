@@ -3,6 +3,8 @@
 // the board written back atomically.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include "memory.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,11 +20,6 @@
 
 namespace {
 
-// Heap in use, large blocks (which the hole pool's chunks are) included.
-std::size_t HeapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
 
 constexpr int kHoles = 1000000;
 
@@ -78,10 +75,14 @@ void BM_OpenDocument(benchmark::State& state) {
 
     p.Doc().ClearData();
     malloc_trim(0);
-    const std::size_t before = HeapInUse();
+    const std::size_t before = tebo::bench::HeapInUse();
+    const std::size_t residentBefore = tebo::bench::ResidentBytes();
     p.app.OpenDocumentFile(file);
-    const std::size_t after = HeapInUse();
+    const std::size_t after = tebo::bench::HeapInUse();
+    const std::size_t residentAfter = tebo::bench::ResidentBytes();
     state.counters["bytes_per_hole"] = static_cast<double>(after - before) / kHoles;
+    state.counters["resident_per_hole"] =
+        static_cast<double>(residentAfter - residentBefore) / kHoles;
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include "memory.h"
+
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -13,11 +15,6 @@
 
 namespace {
 
-// Heap in use, large blocks (which the hole pool's chunks are) included.
-std::size_t HeapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
 
 constexpr int kHoles = 1000000;
 constexpr int kTools = 5;
@@ -68,11 +65,15 @@ void BM_ReadDrillData(benchmark::State& state) {
 
     // Heap in use by a loaded board, per hole.
     malloc_trim(0);
-    const std::size_t before = HeapInUse();
+    const std::size_t before = tebo::bench::HeapInUse();
+    const std::size_t residentBefore = tebo::bench::ResidentBytes();
     std::unique_ptr<tebo::CPcb> pcb = ReadBoard(text);
-    const std::size_t after = HeapInUse();
+    const std::size_t after = tebo::bench::HeapInUse();
+    const std::size_t residentAfter = tebo::bench::ResidentBytes();
     state.counters["bytes_per_hole"] =
         static_cast<double>(after - before) / static_cast<double>(kHoles);
+    state.counters["resident_per_hole"] =
+        static_cast<double>(residentAfter - residentBefore) / static_cast<double>(kHoles);
     state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_ReadDrillData)->Unit(benchmark::kMillisecond);
