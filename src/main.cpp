@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setOrganizationName(QStringLiteral("Belvan"));
     QApplication::setApplicationName(QStringLiteral("tebo"));
+    QApplication::setApplicationVersion(QStringLiteral("1.5.0.0"));
 
     // Qt's own dialogs (file dialogs, context menus of edit boxes) in the program's language.
     QTranslator qtTranslator;
