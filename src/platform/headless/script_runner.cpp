@@ -194,7 +194,10 @@ void CScriptRunner::Start(const std::string& file) {
     m_app = new App;
     m_app->app.SetCurrentFolder(m_folder);
     m_app->app.SetCommandLineFile(file.empty() ? std::string() : Resolve(file));
-    if (!m_app->app.InitInstance()) m_host.Print("start-up failed");
+    if (!m_app->app.InitInstance()) {
+        m_host.Print("start-up failed");
+        m_startFailed = true;  // the program ends without a main window
+    }
 }
 
 int CScriptRunner::Run() {
@@ -241,7 +244,7 @@ void CScriptRunner::RunTopLevel(const CScriptLine& line) {
         RunPrint(line, nullptr);
         return;
     }
-    if (app.HasExited()) {
+    if (app.HasExited() || m_startFailed) {
         m_host.Error("line " + std::to_string(line.number) + ": the program has ended");
         return;
     }

@@ -56,6 +56,7 @@ private:
     bool m_started = false;
     bool m_scriptError = false;
     bool m_buttonDown = false;
+    bool m_startFailed = false;
     struct App;
     App* m_app = nullptr;
 };
