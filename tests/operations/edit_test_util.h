@@ -19,10 +19,10 @@ struct BoardSet {
 
 // Appends the sets with their holes; the bounds are then computed.
 inline void AddBoard(CPcb& pcb, const std::vector<BoardSet>& sets) {
-    for (const BoardSet& spec : sets) {
-        auto* s = new CHoleSet(spec.tool);
-        s->m_visible = spec.visible;
-        for (auto [x, y] : spec.holes) s->AddTail(new CHole(x, y));
+    for (const BoardSet& wanted : sets) {
+        auto* s = new CHoleSet(wanted.tool);
+        s->m_visible = wanted.visible;
+        for (auto [x, y] : wanted.holes) s->AddTail(new CHole(x, y));
         pcb.AddTail(s);
     }
     pcb.UpdateBounds();
