@@ -249,6 +249,7 @@ void CHeadlessDialog::ResetContent(int id) {
         c->items.clear();
         c->curSel = -1;
         c->topIndex = 0;
+        if (HasEditField(c->kind, c->style)) c->text.clear();  // as a window's combo box does
     }
 }
 
