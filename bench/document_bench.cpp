@@ -3,8 +3,6 @@
 // the board written back atomically.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-
-#include "memory.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,16 +14,17 @@
 #include "app/tebo_app.h"
 #include "document/file_modes.h"
 #include "document/tebo_doc.h"
+#include "memory.h"
 #include "platform/headless/headless_host.h"
 
 namespace {
-
 
 constexpr int kHoles = 1000000;
 
 std::filesystem::path Folder() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("tebo-bench-" + std::to_string(::getpid()));
+        auto d =
+            std::filesystem::temp_directory_path() / ("tebo-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d;
     }();

@@ -5,7 +5,7 @@
 namespace tebo {
 
 class CAboutDlg : public CDialog {
-public:
+  public:
     CAboutDlg();
 };
 

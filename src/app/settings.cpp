@@ -26,7 +26,9 @@ bool ReadPart(const std::string& text, std::size_t& i, int& value) {
     return true;
 }
 
-int Clamp255(int v) { return std::clamp(v, 0, 255); }
+int Clamp255(int v) {
+    return std::clamp(v, 0, 255);
+}
 
 }  // namespace
 
@@ -50,9 +52,12 @@ std::string FormatColor(COLORREF color) {
 
 void CSettings::LoadSettings(CProfile& profile) {
     const CSettings defaults;
-    std::string back = profile.GetProfileString(kSection, "backColor", FormatColor(defaults.m_backColor));
-    std::string hole = profile.GetProfileString(kSection, "holeColor", FormatColor(defaults.m_holeColor));
-    std::string sel = profile.GetProfileString(kSection, "selColor", FormatColor(defaults.m_selColor));
+    std::string back =
+        profile.GetProfileString(kSection, "backColor", FormatColor(defaults.m_backColor));
+    std::string hole =
+        profile.GetProfileString(kSection, "holeColor", FormatColor(defaults.m_holeColor));
+    std::string sel =
+        profile.GetProfileString(kSection, "selColor", FormatColor(defaults.m_selColor));
     m_autoDriLoad = profile.GetProfileInt(kSection, "autoDriLoad", defaults.m_autoDriLoad);
     m_autoDriSave = profile.GetProfileInt(kSection, "autoDriSave", defaults.m_autoDriSave);
     m_autoBackup = profile.GetProfileInt(kSection, "autoBackup", defaults.m_autoBackup);

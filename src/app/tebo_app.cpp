@@ -21,7 +21,9 @@ namespace {
 CTeboApp* g_teboApp = nullptr;
 }  // namespace
 
-CTeboApp* TheTeboApp() { return g_teboApp; }
+CTeboApp* TheTeboApp() {
+    return g_teboApp;
+}
 
 CTeboApp::CTeboApp() {
     g_teboApp = this;

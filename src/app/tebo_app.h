@@ -9,11 +9,11 @@ namespace tebo {
 class CTeboView;
 
 class CTeboApp : public CWinApp {
-public:
+  public:
     CTeboApp();
     ~CTeboApp() override;
 
-    int m_fileMode = 0;  // what the next framework load or save means
+    int m_fileMode = 0;            // what the next framework load or save means
     CTeboView* m_pView = nullptr;  // the board view, registered by the view itself
 
     // The file named on the command line (empty: none).
@@ -28,7 +28,7 @@ public:
     // The drill table named after the main window's caption; empty when none can be formed.
     std::string MakeDrillTableName() const;
 
-private:
+  private:
     // Where a drill table named after the data is looked for.
     std::string DrillTableFolder() const;
 

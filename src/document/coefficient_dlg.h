@@ -7,7 +7,7 @@
 namespace tebo {
 
 class CCoefficientDlg : public CDialog {
-public:
+  public:
     CCoefficientDlg();
 
     std::string m_text = "1.0";  // the edit box's text

@@ -52,10 +52,14 @@ void CTeboDoc::SetFileMode(int mode) {
 void CTeboDoc::RegisterFileCommands() {
     auto hasSets = [this](CCmdUI& ui) { ui.Enable(HasSets()); };
     auto hasDrills = [this](CCmdUI& ui) { ui.Enable(HasDrills()); };
-    OnCommand(ID_FILE_SAVE, [this] { OnFileSave(); }, hasSets);
-    OnCommand(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); }, hasSets);
-    OnCommand(ID_FILE_SAVE_DRILLS, [this] { OnFileSaveDrills(); }, hasDrills);
-    OnCommand(ID_FILE_SAVE_DRILLS_AS, [this] { OnFileSaveDrillsAs(); }, hasDrills);
+    OnCommand(
+        ID_FILE_SAVE, [this] { OnFileSave(); }, hasSets);
+    OnCommand(
+        ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); }, hasSets);
+    OnCommand(
+        ID_FILE_SAVE_DRILLS, [this] { OnFileSaveDrills(); }, hasDrills);
+    OnCommand(
+        ID_FILE_SAVE_DRILLS_AS, [this] { OnFileSaveDrillsAs(); }, hasDrills);
 }
 
 void CTeboDoc::Serialize(CArchive& ar) {
@@ -102,9 +106,15 @@ bool CTeboDoc::ReadLines(CArchive& ar) {
 bool CTeboDoc::WriteLines(CArchive& ar) {
     // The modified flags are cleared once the file is really written (OnSaveDocument).
     switch (GetFileMode()) {
-        case FILE_MODE_DATA_SAVE: ar.Buffer() = WriteDrillData(*m_pPcb); break;
-        case FILE_MODE_DRILLS_SAVE: ar.Buffer() = WriteDrillTable(*m_pDrills); break;
-        default: ar.SetStored(false); return false;
+        case FILE_MODE_DATA_SAVE:
+            ar.Buffer() = WriteDrillData(*m_pPcb);
+            break;
+        case FILE_MODE_DRILLS_SAVE:
+            ar.Buffer() = WriteDrillTable(*m_pDrills);
+            break;
+        default:
+            ar.SetStored(false);
+            return false;
     }
     ar.SetStored(true);
     return true;

@@ -15,7 +15,7 @@ class CArchive;
 class CHoleSet;
 
 class CTeboDoc : public CDocument {
-public:
+  public:
     CTeboDoc();
     ~CTeboDoc() override;
 
@@ -61,7 +61,7 @@ public:
     bool HasSets() const { return !m_pPcb->IsEmpty(); }
     bool HasDrills() const { return !m_pDrills->IsEmpty(); }
 
-private:
+  private:
     void RegisterFileCommands();
     void RegisterEditCommands();
     void RegisterViewCommands();

@@ -7,7 +7,7 @@
 namespace tebo {
 
 class CArchive {
-public:
+  public:
     enum Mode { load, store };
 
     // Loading archive over bytes read from path.
@@ -29,7 +29,7 @@ public:
     void SetStored(bool ok) { m_stored = ok; }
     bool Stored() const { return m_stored; }
 
-private:
+  private:
     Mode m_mode;
     std::string m_path;
     std::string_view m_bytes;

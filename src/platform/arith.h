@@ -13,7 +13,9 @@ inline bool FitsInt32(double v) {
 }
 
 // Truncates toward zero; the caller has checked FitsInt32 or knows the value is in range.
-inline std::int32_t TruncToInt32(double v) { return static_cast<std::int32_t>(v); }
+inline std::int32_t TruncToInt32(double v) {
+    return static_cast<std::int32_t>(v);
+}
 
 // Truncates toward zero and saturates at the int32 limits (NaN gives 0); for values that
 // are only displayed or compared, never for coordinates that are stored.
@@ -32,6 +34,8 @@ inline bool FitsInt32(std::int64_t v) {
 
 // Signed integer division truncating toward zero (what C++ '/' does), named where the
 // truncation matters to the reader.
-constexpr std::int64_t DivTrunc(std::int64_t a, std::int64_t b) { return a / b; }
+constexpr std::int64_t DivTrunc(std::int64_t a, std::int64_t b) {
+    return a / b;
+}
 
 }  // namespace tebo

@@ -8,7 +8,7 @@ namespace tebo {
 
 // What an update handler sets for one command.
 class CCmdUI {
-public:
+  public:
     explicit CCmdUI(int id) : m_nID(id) {}
     void Enable(bool on = true) { m_bEnabled = on; }
     void SetCheck(bool on = true) { m_bChecked = on; }
@@ -18,18 +18,17 @@ public:
 };
 
 class CCmdTarget {
-public:
+  public:
     virtual ~CCmdTarget() = default;
 
     // True when this target handles id. With pUI, runs the update handler instead of the
     // command (a handler without an update handler leaves the command enabled).
     virtual bool OnCmdMsg(int id, CCmdUI* pUI);
 
-protected:
-    void OnCommand(int id, std::function<void()> handler,
-                   std::function<void(CCmdUI&)> update = {});
+  protected:
+    void OnCommand(int id, std::function<void()> handler, std::function<void(CCmdUI&)> update = {});
 
-private:
+  private:
     struct Entry {
         std::function<void()> handler;
         std::function<void(CCmdUI&)> update;

@@ -45,7 +45,9 @@ void CDialog::OnOK() {
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 void CDialog::OnCommand(int id, int code) {
     if (code != BN_CLICKED) return;
@@ -78,7 +80,9 @@ void CDialog::GotoEditCtrl(int id) {
     m_pWnd->SetSel(id, 0, -1);
 }
 
-std::string CDialog::GetDlgItemText(int id) const { return m_pWnd ? m_pWnd->GetItemText(id) : ""; }
+std::string CDialog::GetDlgItemText(int id) const {
+    return m_pWnd ? m_pWnd->GetItemText(id) : "";
+}
 
 void CDialog::SetDlgItemText(int id, const std::string& text) {
     if (m_pWnd) m_pWnd->SetItemText(id, text);
@@ -105,7 +109,9 @@ void CDataExchange::Fail() {
 
 namespace {
 
-IDialogWindow* Wnd(CDataExchange* pDX) { return pDX->m_pDlgWnd->Window(); }
+IDialogWindow* Wnd(CDataExchange* pDX) {
+    return pDX->m_pDlgWnd->Window();
+}
 
 // An integer as the framework reads it from an edit box: optional blanks, an optional sign
 // (only for signed values), digits, nothing after them.
@@ -227,6 +233,8 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
         Wnd(pDX)->SetCurSel(id, index);
 }
 
-void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { DDX_CBIndex(pDX, id, index); }
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index) {
+    DDX_CBIndex(pDX, id, index);
+}
 
 }  // namespace tebo

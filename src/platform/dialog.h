@@ -22,7 +22,7 @@ constexpr int STN_CLICKED = 0;
 constexpr int STN_DBLCLK = 1;
 
 class CDialog {
-public:
+  public:
     explicit CDialog(int templateId, CDialog* parent = nullptr);
     virtual ~CDialog();
     CDialog(const CDialog&) = delete;
@@ -42,9 +42,9 @@ public:
     void Attach(IDialogWindow* window) { m_pWnd = window; }
     void Detach() { m_pWnd = nullptr; }
     IDialogWindow* Window() const { return m_pWnd; }
-    virtual bool OnInitDialog();       // default: UpdateData(false)
-    virtual void OnOK();               // default: UpdateData(true), then EndDialog(IDOK)
-    virtual void OnCancel();           // default: EndDialog(IDCANCEL)
+    virtual bool OnInitDialog();               // default: UpdateData(false)
+    virtual void OnOK();                       // default: UpdateData(true), then EndDialog(IDOK)
+    virtual void OnCancel();                   // default: EndDialog(IDCANCEL)
     virtual void OnCommand(int id, int code);  // buttons 1 and 2 reach OnOK and OnCancel
 
     bool UpdateData(bool saveAndValidate = true);
@@ -60,7 +60,7 @@ public:
     std::string GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const std::string& text);
 
-private:
+  private:
     int m_templateId;
     CDialog* m_pParent;
     IDialogWindow* m_pWnd = nullptr;
@@ -68,8 +68,9 @@ private:
 
 // Data exchange between a dialog's members and its controls.
 class CDataExchange {
-public:
-    CDataExchange(CDialog* dlg, bool saveAndValidate) : m_pDlgWnd(dlg), m_bSaveAndValidate(saveAndValidate) {}
+  public:
+    CDataExchange(CDialog* dlg, bool saveAndValidate)
+        : m_pDlgWnd(dlg), m_bSaveAndValidate(saveAndValidate) {}
 
     CDialog* m_pDlgWnd;
     bool m_bSaveAndValidate;
@@ -88,7 +89,8 @@ public:
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value);
 void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value);
-void DDV_MinMaxUInt(CDataExchange* pDX, std::uint32_t value, std::uint32_t minVal, std::uint32_t maxVal);
+void DDV_MinMaxUInt(CDataExchange* pDX, std::uint32_t value, std::uint32_t minVal,
+                    std::uint32_t maxVal);
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // The radio group that starts at id: the index of the checked button, -1 for none.
 void DDX_Radio(CDataExchange* pDX, int id, int& value);

@@ -6,7 +6,7 @@
 namespace tebo {
 
 class IDialogWindow {
-public:
+  public:
     virtual ~IDialogWindow() = default;
 
     // Text of an edit box, a static text, a button, or a combo box's edit field.

@@ -112,9 +112,9 @@ bool CDocument::DoSave(const std::string& path, bool replace) {
 bool CDocument::DoFileSave() {
     namespace fs = std::filesystem;
     std::error_code ec;
-    bool writable = !m_strPathName.empty() && fs::is_regular_file(m_strPathName, ec) &&
-                    (fs::status(m_strPathName, ec).permissions() & fs::perms::owner_write) !=
-                        fs::perms::none;
+    bool writable =
+        !m_strPathName.empty() && fs::is_regular_file(m_strPathName, ec) &&
+        (fs::status(m_strPathName, ec).permissions() & fs::perms::owner_write) != fs::perms::none;
     return DoSave(writable ? m_strPathName : std::string());
 }
 

@@ -13,7 +13,7 @@ class CArchive;
 class CView;
 
 class CDocument : public CCmdTarget {
-public:
+  public:
     CDocument();
     ~CDocument() override;
 
@@ -45,12 +45,12 @@ public:
     const std::vector<CView*>& Views() const { return m_views; }
     void UpdateAllViews(CView* sender, int hint = 0);
 
-protected:
+  protected:
     std::string m_strPathName;
     std::string m_strTitle;
     bool m_bModified = false;
 
-private:
+  private:
     std::vector<CView*> m_views;
 };
 

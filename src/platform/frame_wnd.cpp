@@ -10,9 +10,13 @@ CFrameWnd::CFrameWnd() {
     OnCommand(
         ID_VIEW_TOOLBAR,
         [this] {
-            if (m_pWnd) m_pWnd->ShowControlBar(ID_VIEW_TOOLBAR, !m_pWnd->IsControlBarVisible(ID_VIEW_TOOLBAR));
+            if (m_pWnd)
+                m_pWnd->ShowControlBar(ID_VIEW_TOOLBAR,
+                                       !m_pWnd->IsControlBarVisible(ID_VIEW_TOOLBAR));
         },
-        [this](CCmdUI& ui) { ui.SetCheck(m_pWnd && m_pWnd->IsControlBarVisible(ID_VIEW_TOOLBAR)); });
+        [this](CCmdUI& ui) {
+            ui.SetCheck(m_pWnd && m_pWnd->IsControlBarVisible(ID_VIEW_TOOLBAR));
+        });
     OnCommand(
         ID_VIEW_STATUS_BAR,
         [this] {
@@ -36,7 +40,9 @@ void CFrameWnd::SetWindowText(const std::string& text) {
     if (m_pWnd) m_pWnd->SetCaption(text);
 }
 
-std::string CFrameWnd::GetWindowText() const { return m_pWnd ? m_pWnd->GetCaption() : ""; }
+std::string CFrameWnd::GetWindowText() const {
+    return m_pWnd ? m_pWnd->GetCaption() : "";
+}
 
 void CFrameWnd::SetMessageText(const std::string& text) {
     if (m_pWnd) m_pWnd->SetPaneText(0, text);

@@ -10,7 +10,7 @@ class CDocument;
 class IFrameWindow;
 
 class CFrameWnd : public CCmdTarget {
-public:
+  public:
     CFrameWnd();
     ~CFrameWnd() override = default;
 
@@ -26,7 +26,7 @@ public:
     std::string GetWindowText() const;
     void SetMessageText(const std::string& text);
 
-protected:
+  protected:
     IFrameWindow* m_pWnd = nullptr;
 };
 

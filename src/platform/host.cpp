@@ -10,8 +10,12 @@ namespace {
 IHost* g_host = nullptr;
 }  // namespace
 
-IHost* AfxGetHost() { return g_host; }
-void AfxSetHost(IHost* host) { g_host = host; }
+IHost* AfxGetHost() {
+    return g_host;
+}
+void AfxSetHost(IHost* host) {
+    g_host = host;
+}
 
 bool IHost::WriteFileAtomic(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;

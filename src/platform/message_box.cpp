@@ -11,9 +11,12 @@ namespace {
 // What a box answers when nobody can be asked: Cancel where offered, else No, else OK.
 int DefaultAnswer(unsigned type) {
     switch (type & MB_TYPEMASK) {
-        case MB_YESNOCANCEL: return IDCANCEL;
-        case MB_YESNO: return IDNO;
-        default: return IDOK;
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
     }
 }
 

@@ -16,11 +16,11 @@ class CObList;
 
 template <class T>
 class CListNode {
-public:
+  public:
     T* GetNextNode() const { return m_pNext; }
     T* GetPrevNode() const { return m_pPrev; }
 
-private:
+  private:
     friend class CObList<T>;
     T* m_pPrev = nullptr;
     T* m_pNext = nullptr;
@@ -28,7 +28,7 @@ private:
 
 template <class T>
 class CObList {
-public:
+  public:
     using POSITION = T*;
 
     CObList() = default;
@@ -128,7 +128,7 @@ public:
     static T* GetPrev(const T* p) { return p->m_pPrev; }
 
     class iterator {
-    public:
+      public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = T*;
         using difference_type = std::ptrdiff_t;
@@ -147,13 +147,13 @@ public:
         }
         friend bool operator==(const iterator&, const iterator&) = default;
 
-    private:
+      private:
         T* m_p;
     };
     iterator begin() const { return iterator(m_pHead); }
     iterator end() const { return iterator(nullptr); }
 
-private:
+  private:
     T* m_pHead = nullptr;
     T* m_pTail = nullptr;
     std::size_t m_count = 0;

@@ -6,7 +6,7 @@
 namespace tebo {
 
 class CProfile {
-public:
+  public:
     virtual ~CProfile() = default;
     virtual int GetProfileInt(const std::string& section, const std::string& entry, int def) = 0;
     virtual std::string GetProfileString(const std::string& section, const std::string& entry,
@@ -19,12 +19,11 @@ public:
 
 // A profile held in memory, for the scripted host and the tests.
 class CMemoryProfile : public CProfile {
-public:
+  public:
     int GetProfileInt(const std::string& section, const std::string& entry, int def) override;
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& def) override;
-    void WriteProfileInt(const std::string& section, const std::string& entry,
-                         int value) override;
+    void WriteProfileInt(const std::string& section, const std::string& entry, int value) override;
     void WriteProfileString(const std::string& section, const std::string& entry,
                             const std::string& value) override;
 

@@ -13,7 +13,7 @@ class IViewWindow;
 constexpr unsigned MK_LBUTTON = 0x0001;
 
 class CView : public CCmdTarget {
-public:
+  public:
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
@@ -48,7 +48,7 @@ public:
         (void)point;
     }
 
-protected:
+  protected:
     CDocument* m_pDocument = nullptr;
     IViewWindow* m_pWnd = nullptr;
 };

@@ -20,7 +20,9 @@ CWinApp* g_app = nullptr;
 const char* const kRecentSection = "Recent File List";
 }  // namespace
 
-CWinApp* AfxGetApp() { return g_app; }
+CWinApp* AfxGetApp() {
+    return g_app;
+}
 
 CWinApp::CWinApp() {
     g_app = this;
@@ -151,8 +153,7 @@ bool CWinApp::DoPromptFileName(std::string& name, const CFileDialogRequest& requ
     std::string chosen;
     if (!host->FileDialog(r, chosen)) return false;
     chosen = ResolvePath(chosen);
-    if (!r.open && !r.defaultExt.empty() &&
-        std::filesystem::path(chosen).extension().empty())
+    if (!r.open && !r.defaultExt.empty() && std::filesystem::path(chosen).extension().empty())
         chosen += "." + r.defaultExt;
     name = chosen;
     // Like the system's file dialog, choosing a file makes its folder the current one.
@@ -161,7 +162,9 @@ bool CWinApp::DoPromptFileName(std::string& name, const CFileDialogRequest& requ
     return true;
 }
 
-CProfile& CWinApp::Profile() { return AfxGetHost()->Profile(); }
+CProfile& CWinApp::Profile() {
+    return AfxGetHost()->Profile();
+}
 
 void CWinApp::LoadStdProfileSettings(int maxMRU) {
     m_maxMRU = static_cast<std::size_t>(std::max(0, maxMRU));

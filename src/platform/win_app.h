@@ -17,7 +17,7 @@ class CView;
 struct CFileDialogRequest;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     CWinApp();
     ~CWinApp() override;
 
@@ -64,10 +64,10 @@ public:
     void AddToRecentFileList(const std::string& path);
     const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
 
-protected:
+  protected:
     std::string m_registryKey;
 
-private:
+  private:
     bool CreateDocumentAndWindows();
 
     std::function<std::unique_ptr<CDocument>()> m_makeDoc;

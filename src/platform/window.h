@@ -9,7 +9,7 @@ namespace tebo {
 class ISurface;
 
 class IFrameWindow {
-public:
+  public:
     virtual ~IFrameWindow() = default;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string GetCaption() const = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class IViewWindow {
-public:
+  public:
     virtual ~IViewWindow() = default;
     virtual CSize GetClientSize() const = 0;
     // The screen's horizontal logical pixels per inch.
@@ -52,7 +52,7 @@ public:
 
 // Where drawing lands, in client pixels.
 class ISurface {
-public:
+  public:
     virtual ~ISurface() = default;
     virtual void FillRect(const CRect& rect, COLORREF color) = 0;
     // A solid disc (outline and interior in one colour) bounded by rect.

@@ -1,5 +1,4 @@
 #include "resources/dialog_templates.h"
-
 #include "resources/resource_ids.h"
 
 namespace tebo {
@@ -33,6 +32,5 @@ const std::vector<CDialogTemplate>& FileDialogTemplates() {
     };
     return kTemplates;
 }
-
 
 }  // namespace tebo

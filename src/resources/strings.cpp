@@ -1,9 +1,5 @@
 #include "resources/strings.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace tebo {
 
 namespace {

@@ -1,7 +1,8 @@
 // The settings: defaults, stored forms, and what start-up and exit do with them.
+#include "app/settings.h"
+
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "platform/profile.h"
 #include "support/program.h"
 

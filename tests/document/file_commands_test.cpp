@@ -30,8 +30,8 @@ TEST(FileCommands, OpenReadsDataWithCoefficientAndKeepsDrillTable) {
     CHole* h = d.m_pPcb->GetHead()->GetHead();
     EXPECT_EQ(h->m_x, 250);
     EXPECT_EQ(h->m_y, 500);
-    EXPECT_EQ(d.m_pPcb->m_maxX, 750);  // bounds computed after the read
-    EXPECT_EQ(d.m_pDrills->GetCount(), 1u);  // reading data keeps the drill table
+    EXPECT_EQ(d.m_pPcb->m_maxX, 750);               // bounds computed after the read
+    EXPECT_EQ(d.m_pDrills->GetCount(), 1u);         // reading data keeps the drill table
     EXPECT_EQ(d.m_pPcb->GetHead()->m_radius, 160);  // and its diameters apply at once
     EXPECT_EQ(d.m_pPcb->GetTail()->m_radius, 250);
     EXPECT_EQ(d.m_dataPath, p.Path("a.drl"));
@@ -277,7 +277,7 @@ TEST(FileCommands, SaveCommandsAreEnabledByTheirRules) {
     for (int id : {57603, 57604, 32772, 32773}) EXPECT_FALSE(p.App().IsCommandEnabled(id)) << id;
     for (int id : {57600, 57601, 32771}) EXPECT_TRUE(p.App().IsCommandEnabled(id)) << id;
     EXPECT_FALSE(p.App().IsCommandEnabled(32774));  // Import has no handler
-    p.OpenData("empty-set.drl");  // one set without holes still counts
+    p.OpenData("empty-set.drl");                    // one set without holes still counts
     EXPECT_TRUE(p.App().IsCommandEnabled(57603));
     EXPECT_TRUE(p.App().IsCommandEnabled(57604));
     EXPECT_FALSE(p.App().IsCommandEnabled(32772));
@@ -299,8 +299,8 @@ TEST(FileCommands, FailedSaveLeavesTheOldFileAndTheFlags) {
     EXPECT_EQ(p.Doc().m_dataPath, p.Path("a.drl"));
     EXPECT_TRUE(std::filesystem::is_directory(p.Path("taken.drl/inside")));
     EXPECT_FALSE(p.Exists("taken.drl.tebo-save"));
-    EXPECT_EQ(p.Messages().back(), "message exclamation OK \"Soubor " + p.Path("taken.drl") +
-                                       " nelze uložit.\" -> OK");
+    EXPECT_EQ(p.Messages().back(),
+              "message exclamation OK \"Soubor " + p.Path("taken.drl") + " nelze uložit.\" -> OK");
 }
 
 TEST(SavePrompt, AsksOnlyAboutWhatTheCommandWouldDrop) {

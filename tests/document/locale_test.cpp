@@ -11,7 +11,7 @@ namespace tebo {
 namespace {
 
 class CzechLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!test::UseCzechLocale()) GTEST_SKIP() << "no Czech locale could be built";
         char buf[16];

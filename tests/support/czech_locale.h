@@ -17,8 +17,8 @@ inline bool UseCzechLocale() {
         std::filesystem::path dir =
             std::filesystem::temp_directory_path() / ("tebo-locale-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        std::string cmd = "localedef -i cs_CZ -f UTF-8 '" + (dir / "cs_CZ.UTF-8").string() +
-                          "' >/dev/null 2>&1";
+        std::string cmd =
+            "localedef -i cs_CZ -f UTF-8 '" + (dir / "cs_CZ.UTF-8").string() + "' >/dev/null 2>&1";
         int status = std::system(cmd.c_str());
         (void)status;  // localedef warns with a non-zero status yet writes the locale
         setenv("LOCPATH", dir.c_str(), 1);
@@ -34,6 +34,8 @@ inline bool UseCzechLocale() {
     return built && std::setlocale(LC_ALL, "cs_CZ.UTF-8") != nullptr;
 }
 
-inline void RestoreCLocale() { std::setlocale(LC_ALL, "C"); }
+inline void RestoreCLocale() {
+    std::setlocale(LC_ALL, "C");
+}
 
 }  // namespace tebo::test

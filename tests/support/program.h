@@ -1,11 +1,12 @@
 // The whole program on the headless host, for tests that act as the operator does.
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/app_context.h"
@@ -18,7 +19,7 @@
 namespace tebo::test {
 
 class Program {
-public:
+  public:
     Program() {
         AppSettings() = CSettings{};
         static int counter = 0;
@@ -77,7 +78,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::filesystem::path m_dir;
     CHeadlessHost m_host;  // outlives the application
     std::unique_ptr<CTeboApp> m_app;

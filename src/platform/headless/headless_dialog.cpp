@@ -11,18 +11,30 @@ namespace {
 
 const char* KindName(CtrlKind k) {
     switch (k) {
-        case CtrlKind::Static: return "static";
-        case CtrlKind::Edit: return "edit";
-        case CtrlKind::PushButton: return "button";
-        case CtrlKind::DefPushButton: return "defbutton";
-        case CtrlKind::CheckBox: return "check";
-        case CtrlKind::RadioButton: return "radio";
-        case CtrlKind::GroupBox: return "group";
-        case CtrlKind::ComboBox: return "combo";
-        case CtrlKind::ListBox: return "list";
-        case CtrlKind::Icon: return "icon";
-        case CtrlKind::Progress: return "progress";
-        case CtrlKind::Custom: return "custom";
+        case CtrlKind::Static:
+            return "static";
+        case CtrlKind::Edit:
+            return "edit";
+        case CtrlKind::PushButton:
+            return "button";
+        case CtrlKind::DefPushButton:
+            return "defbutton";
+        case CtrlKind::CheckBox:
+            return "check";
+        case CtrlKind::RadioButton:
+            return "radio";
+        case CtrlKind::GroupBox:
+            return "group";
+        case CtrlKind::ComboBox:
+            return "combo";
+        case CtrlKind::ListBox:
+            return "list";
+        case CtrlKind::Icon:
+            return "icon";
+        case CtrlKind::Progress:
+            return "progress";
+        case CtrlKind::Custom:
+            return "custom";
     }
     return "?";
 }
@@ -152,14 +164,17 @@ bool CHeadlessDialog::Click(int id) {
         case CtrlKind::DefPushButton:
             m_dialog.OnCommand(id, BN_CLICKED);
             return true;
-        case CtrlKind::CheckBox: return Check(id, c->check ? 0 : 1);
-        case CtrlKind::RadioButton: return Radio(id);
+        case CtrlKind::CheckBox:
+            return Check(id, c->check ? 0 : 1);
+        case CtrlKind::RadioButton:
+            return Radio(id);
         case CtrlKind::Static:
         case CtrlKind::Custom:
             if (c->kind == CtrlKind::Static && !(c->style & SS_NOTIFY)) return false;
             m_dialog.OnCommand(id, STN_CLICKED);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -186,13 +201,15 @@ bool CHeadlessDialog::DblClick(int id, int index) {
     return false;
 }
 
-void CHeadlessDialog::Close() { m_dialog.OnCancel(); }
+void CHeadlessDialog::Close() {
+    m_dialog.OnCancel();
+}
 
 std::vector<std::string> CHeadlessDialog::Describe() const {
     std::vector<std::string> out;
     for (const Control& c : m_controls) {
-        std::string line = "  control " + std::to_string(c.id) + " " + KindName(c.kind) + " " +
-                           QuoteText(c.text);
+        std::string line =
+            "  control " + std::to_string(c.id) + " " + KindName(c.kind) + " " + QuoteText(c.text);
         if (c.kind == CtrlKind::CheckBox || c.kind == CtrlKind::RadioButton)
             line += c.check ? " checked" : " unchecked";
         if (c.kind == CtrlKind::Progress)
@@ -298,7 +315,9 @@ void CHeadlessDialog::SetTopIndex(int id, int index) {
         c->topIndex = std::clamp(index, 0, std::max(0, static_cast<int>(c->items.size()) - 1));
 }
 
-void CHeadlessDialog::SetFocus(int id) { m_focus = id; }
+void CHeadlessDialog::SetFocus(int id) {
+    m_focus = id;
+}
 
 void CHeadlessDialog::SetSel(int id, int start, int end) {
     if (Control* c = Find(id)) {

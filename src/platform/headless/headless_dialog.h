@@ -11,7 +11,7 @@
 namespace tebo {
 
 class CHeadlessDialog : public IDialogWindow {
-public:
+  public:
     explicit CHeadlessDialog(CDialog& dialog);
 
     CDialog& Dialog() { return m_dialog; }
@@ -59,7 +59,7 @@ public:
     void UpdateWindow() override {}
     void EndDialog(int result) override;
 
-private:
+  private:
     struct Control {
         CtrlKind kind = CtrlKind::Static;
         int id = 0;

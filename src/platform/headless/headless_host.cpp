@@ -13,44 +13,62 @@ namespace {
 
 const char* IconName(unsigned type) {
     switch (type & MB_ICONMASK) {
-        case MB_ICONEXCLAMATION: return "exclamation";
-        case MB_ICONQUESTION: return "question";
-        case MB_ICONINFORMATION: return "information";
-        case MB_ICONSTOP: return "stop";
-        default: return "none";
+        case MB_ICONEXCLAMATION:
+            return "exclamation";
+        case MB_ICONQUESTION:
+            return "question";
+        case MB_ICONINFORMATION:
+            return "information";
+        case MB_ICONSTOP:
+            return "stop";
+        default:
+            return "none";
     }
 }
 
 const char* ButtonsName(unsigned type) {
     switch (type & MB_TYPEMASK) {
-        case MB_YESNO: return "YesNo";
-        case MB_YESNOCANCEL: return "YesNoCancel";
-        default: return "OK";
+        case MB_YESNO:
+            return "YesNo";
+        case MB_YESNOCANCEL:
+            return "YesNoCancel";
+        default:
+            return "OK";
     }
 }
 
 const char* AnswerName(int answer) {
     switch (answer) {
-        case IDOK: return "OK";
-        case IDYES: return "Yes";
-        case IDNO: return "No";
-        default: return "Cancel";
+        case IDOK:
+            return "OK";
+        case IDYES:
+            return "Yes";
+        case IDNO:
+            return "No";
+        default:
+            return "Cancel";
     }
 }
 
 bool Fits(unsigned type, int answer) {
     switch (type & MB_TYPEMASK) {
-        case MB_YESNO: return answer == IDYES || answer == IDNO;
-        case MB_YESNOCANCEL: return answer == IDYES || answer == IDNO || answer == IDCANCEL;
-        default: return answer == IDOK;
+        case MB_YESNO:
+            return answer == IDYES || answer == IDNO;
+        case MB_YESNOCANCEL:
+            return answer == IDYES || answer == IDNO || answer == IDCANCEL;
+        default:
+            return answer == IDOK;
     }
 }
 
 int DefaultAnswer(unsigned type) {
     switch (type & MB_TYPEMASK) {
-        case MB_YESNOCANCEL: return IDCANCEL;
-        case MB_YESNO: return IDNO;
-        default: return IDOK;
+        case MB_YESNOCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        default:
+            return IDOK;
     }
 }
 
@@ -65,8 +83,12 @@ CHeadlessHost::~CHeadlessHost() {
     if (AfxGetHost() == this) AfxSetHost(m_previous);
 }
 
-void CHeadlessHost::QueueMessageAnswer(int answer) { m_messageAnswers.push_back(answer); }
-void CHeadlessHost::QueueFileAnswer(const std::string& path) { m_fileAnswers.push_back(path); }
+void CHeadlessHost::QueueMessageAnswer(int answer) {
+    m_messageAnswers.push_back(answer);
+}
+void CHeadlessHost::QueueFileAnswer(const std::string& path) {
+    m_fileAnswers.push_back(path);
+}
 void CHeadlessHost::QueueDialog(int templateId, std::function<void(CHeadlessDialog&)> actions) {
     m_dialogs.push_back({templateId, std::move(actions)});
 }
@@ -75,7 +97,8 @@ void CHeadlessHost::Print(const std::string& text) {
     std::string line = text;
     if (!m_baseFolder.empty()) {
         const std::string prefix = m_baseFolder + "/";
-        for (std::size_t at = line.find(prefix); at != std::string::npos; at = line.find(prefix, at))
+        for (std::size_t at = line.find(prefix); at != std::string::npos;
+             at = line.find(prefix, at))
             line.erase(at, prefix.size());
     }
     m_transcript.push_back(line);
@@ -136,8 +159,7 @@ int CHeadlessHost::DoModal(CDialog& dialog) {
         }
     }
     dialog.Detach();
-    Print("end dialog " + std::to_string(id) + " " +
-          (window.Result() == IDOK ? "OK" : "Cancel"));
+    Print("end dialog " + std::to_string(id) + " " + (window.Result() == IDOK ? "OK" : "Cancel"));
     return window.Result();
 }
 
@@ -181,7 +203,9 @@ bool CHeadlessHost::FileDialog(const CFileDialogRequest& request, std::string& p
     return chosen;
 }
 
-void CHeadlessHost::MessageBeep() { Print("beep"); }
+void CHeadlessHost::MessageBeep() {
+    Print("beep");
+}
 
 IFrameWindow* CHeadlessHost::CreateFrameWindow(CFrameWnd&) {
     m_frame = std::make_unique<CHeadlessFrame>(*this);

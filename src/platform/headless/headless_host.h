@@ -23,17 +23,16 @@ class CHeadlessView;
 // Answers the prompts. Each returns false when it has no fitting answer; the host then
 // notes an error and gives the prompt its default.
 class IPromptDriver {
-public:
+  public:
     virtual ~IPromptDriver() = default;
     virtual bool AnswerMessage(const std::string& text, unsigned type, int& answer) = 0;
-    virtual bool AnswerFile(const CFileDialogRequest& request, std::string& path,
-                            bool& chosen) = 0;
+    virtual bool AnswerFile(const CFileDialogRequest& request, std::string& path, bool& chosen) = 0;
     // Acts inside an open dialog until it closes; false when the dialog was left open.
     virtual bool DriveDialog(CHeadlessDialog& dialog) = 0;
 };
 
 class CHeadlessHost : public IHost {
-public:
+  public:
     CHeadlessHost();
     ~CHeadlessHost() override;
 
@@ -77,7 +76,7 @@ public:
     IFrameWindow* CreateFrameWindow(CFrameWnd& frame) override;
     IViewWindow* CreateViewWindow(CView& view) override;
 
-private:
+  private:
     struct QueuedDialog {
         int templateId;
         std::function<void(CHeadlessDialog&)> actions;
@@ -101,7 +100,7 @@ private:
 
 // The main window: caption and panes in memory; a caption change goes into the transcript.
 class CHeadlessFrame : public IFrameWindow {
-public:
+  public:
     explicit CHeadlessFrame(CHeadlessHost& host) : m_host(host) {}
     void SetCaption(const std::string& caption) override;
     std::string GetCaption() const override { return m_caption; }
@@ -115,7 +114,7 @@ public:
     bool Shown() const { return m_shown; }
     bool Closed() const { return m_closed; }
 
-private:
+  private:
     CHeadlessHost& m_host;
     std::string m_caption;
     std::vector<std::string> m_panes = std::vector<std::string>(6);
@@ -127,7 +126,7 @@ private:
 
 // The board view: a client size, scroll bars and a screen resolution; drawing is counted.
 class CHeadlessView : public IViewWindow, private ISurface {
-public:
+  public:
     CHeadlessView(CHeadlessHost& host, CView& view) : m_host(host), m_view(view) {}
     CView& View() { return m_view; }
     // The client size changes (the view is told).
@@ -152,7 +151,7 @@ public:
     void Paint();
     long long DrawCalls() const { return m_drawCalls; }
 
-private:
+  private:
     void FillRect(const CRect&, COLORREF) override { ++m_drawCalls; }
     void FillEllipse(const CRect&, COLORREF) override { ++m_drawCalls; }
     void FrameRect(const CRect&, COLORREF) override { ++m_drawCalls; }

@@ -11,11 +11,21 @@ std::string Quote(std::string_view text, bool escapeHigh) {
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
             default:
                 if (c < 32 || c == 127 || (escapeHigh && c > 127)) {
                     char buf[8];
@@ -32,7 +42,11 @@ std::string Quote(std::string_view text, bool escapeHigh) {
 
 }  // namespace
 
-std::string QuoteText(std::string_view text) { return Quote(text, false); }
-std::string QuoteBytes(std::string_view bytes) { return Quote(bytes, true); }
+std::string QuoteText(std::string_view text) {
+    return Quote(text, false);
+}
+std::string QuoteBytes(std::string_view bytes) {
+    return Quote(bytes, true);
+}
 
 }  // namespace tebo

@@ -31,8 +31,8 @@ namespace {
 
 const std::set<std::string> kTopVerbs = {"command", "key", "mouse", "resize", "exit"};
 const std::set<std::string> kAnswerVerbs = {"file", "message", "dialog"};
-const std::set<std::string> kDialogVerbs = {"set",      "check",  "radio", "select", "click",
-                                            "dblclick", "ok",     "cancel", "close"};
+const std::set<std::string> kDialogVerbs = {"set",      "check", "radio",  "select", "click",
+                                            "dblclick", "ok",    "cancel", "close"};
 
 bool ToInt(const std::string& s, int& v) {
     if (s.empty()) return false;
@@ -80,11 +80,20 @@ bool UnquoteText(const std::string& raw, std::string& text) {
         if (c == '\\') {
             if (++i >= raw.size()) return false;
             switch (raw[i]) {
-                case 'n': text += '\n'; break;
-                case 't': text += '\t'; break;
-                case '"': text += '"'; break;
-                case '\\': text += '\\'; break;
-                default: return false;
+                case 'n':
+                    text += '\n';
+                    break;
+                case 't':
+                    text += '\t';
+                    break;
+                case '"':
+                    text += '"';
+                    break;
+                case '\\':
+                    text += '\\';
+                    break;
+                default:
+                    return false;
             }
         } else {
             text += c;
@@ -100,7 +109,9 @@ CScriptRunner::CScriptRunner(std::ostream& out, int dpi, CSize viewSize) : m_out
     m_host.SetViewSize(viewSize);
 }
 
-CScriptRunner::~CScriptRunner() { delete m_app; }
+CScriptRunner::~CScriptRunner() {
+    delete m_app;
+}
 
 bool CScriptRunner::Load(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -149,26 +160,42 @@ bool CScriptRunner::Parse(const std::string& text, const std::string& folder, st
             return true;
         };
         bool ok = true;
-        if (v == "setting") ok = w.size() >= 2;
-        else if (v == "start") ok = true;
-        else if (v == "command") ok = w.size() == 1 && needInts(0, 1);
-        else if (v == "key") ok = !w.empty();
+        if (v == "setting")
+            ok = w.size() >= 2;
+        else if (v == "start")
+            ok = true;
+        else if (v == "command")
+            ok = w.size() == 1 && needInts(0, 1);
+        else if (v == "key")
+            ok = !w.empty();
         else if (v == "mouse")
-            ok = w.size() == 3 && (w[0] == "down" || w[0] == "up" || w[0] == "move" ||
-                                   w[0] == "dblclick") && needInts(1, 2);
-        else if (v == "resize") ok = w.size() == 2 && needInts(0, 2);
-        else if (v == "exit" || v == "ok" || v == "cancel" || v == "close") ok = w.empty();
-        else if (v == "file") ok = !w.empty();
-        else if (v == "message") ok = w.size() == 1 && AnswerCode(w[0]) != 0;
-        else if (v == "dialog") ok = w.size() == 1 && needInts(0, 1);
-        else if (v == "set") ok = !w.empty() && needInts(0, 1);
-        else if (v == "check") ok = w.size() == 2 && needInts(0, 1) && (w[1] == "0" || w[1] == "1");
-        else if (v == "radio" || v == "click") ok = w.size() == 1 && needInts(0, 1);
-        else if (v == "select") ok = w.size() == 2 && needInts(0, 2);
-        else if (v == "dblclick") ok = (w.size() == 1 || w.size() == 2) && needInts(0, w.size());
+            ok = w.size() == 3 &&
+                 (w[0] == "down" || w[0] == "up" || w[0] == "move" || w[0] == "dblclick") &&
+                 needInts(1, 2);
+        else if (v == "resize")
+            ok = w.size() == 2 && needInts(0, 2);
+        else if (v == "exit" || v == "ok" || v == "cancel" || v == "close")
+            ok = w.empty();
+        else if (v == "file")
+            ok = !w.empty();
+        else if (v == "message")
+            ok = w.size() == 1 && AnswerCode(w[0]) != 0;
+        else if (v == "dialog")
+            ok = w.size() == 1 && needInts(0, 1);
+        else if (v == "set")
+            ok = !w.empty() && needInts(0, 1);
+        else if (v == "check")
+            ok = w.size() == 2 && needInts(0, 1) && (w[1] == "0" || w[1] == "1");
+        else if (v == "radio" || v == "click")
+            ok = w.size() == 1 && needInts(0, 1);
+        else if (v == "select")
+            ok = w.size() == 2 && needInts(0, 2);
+        else if (v == "dblclick")
+            ok = (w.size() == 1 || w.size() == 2) && needInts(0, w.size());
         else if (v == "print") {
-            static const std::set<std::string> kPrints = {"board", "drills", "file", "doc", "status",
-                                                          "enabled", "settings", "view", "dialog"};
+            static const std::set<std::string> kPrints = {"board",    "drills", "file",
+                                                          "doc",      "status", "enabled",
+                                                          "settings", "view",   "dialog"};
             ok = !w.empty() && kPrints.count(w[0]) && (w[0] != "file" || w.size() >= 2) &&
                  (w[0] != "enabled" || (w.size() >= 2 && needInts(1, w.size() - 1)));
         } else
@@ -326,11 +353,10 @@ bool CScriptRunner::RunPrint(const CScriptLine& line, CHeadlessDialog* dialog) {
         CFrameWnd* frame = app.GetMainWnd();
         std::ostringstream o;
         o << "doc caption " << QuoteText(frame ? frame->GetWindowText() : "") << " path "
-          << QuoteText(doc->GetPathName()) << " data " << QuoteText(doc->m_dataPath)
-          << " drills " << QuoteText(doc->m_drillPath) << " modified " << doc->IsModified()
-          << " dataModified " << doc->m_dataModified << " drillsModified "
-          << doc->m_drillsModified << " zoom " << doc->m_zoom << " undo "
-          << doc->m_pUndoPcb->GetCount();
+          << QuoteText(doc->GetPathName()) << " data " << QuoteText(doc->m_dataPath) << " drills "
+          << QuoteText(doc->m_drillPath) << " modified " << doc->IsModified() << " dataModified "
+          << doc->m_dataModified << " drillsModified " << doc->m_drillsModified << " zoom "
+          << doc->m_zoom << " undo " << doc->m_pUndoPcb->GetCount();
         m_host.Print(o.str());
     } else if (what == "status") {
         CHeadlessFrame* frame = m_host.Frame();
@@ -351,9 +377,9 @@ bool CScriptRunner::RunPrint(const CScriptLine& line, CHeadlessDialog* dialog) {
             scratch.WriteProfileInt("Params", "runCount", AppSettings().m_runCount);
             store = &scratch;
         }
-        for (const char* name : {"backColor", "holeColor", "selColor", "autoDriLoad", "autoDriSave",
-                                 "autoBackup", "multiColor", "undefSize", "cUnits", "runCount",
-                                 "vicinity", "unifround"})
+        for (const char* name :
+             {"backColor", "holeColor", "selColor", "autoDriLoad", "autoDriSave", "autoBackup",
+              "multiColor", "undefSize", "cUnits", "runCount", "vicinity", "unifround"})
             m_host.Print(std::string(name) + " " + store->GetProfileString("Params", name, ""));
     } else if (what == "view") {
         m_host.Print(ScriptViewInfo(app));
@@ -399,8 +425,8 @@ bool CScriptRunner::DriveDialog(CHeadlessDialog& dialog) {
             RunPrint(*next, &dialog);
         else if (!RunInDialog(*next, dialog))
             m_host.Error("line " + std::to_string(next->number) + ": dialog " +
-                         std::to_string(dialog.Dialog().TemplateId()) + " cannot '" +
-                         next->verb + (next->text.empty() ? "" : " " + next->text) + "'");
+                         std::to_string(dialog.Dialog().TemplateId()) + " cannot '" + next->verb +
+                         (next->text.empty() ? "" : " " + next->text) + "'");
     }
     return true;
 }

@@ -10,14 +10,14 @@
 namespace tebo {
 
 struct CScriptLine {
-    int number = 0;         // in the script file
-    std::string verb;       // "command", "print", "set", ...
+    int number = 0;                  // in the script file
+    std::string verb;                // "command", "print", "set", ...
     std::vector<std::string> words;  // the words after the verb
-    std::string text;       // the text argument (the rest after the verb, unquoted)
+    std::string text;                // the text argument (the rest after the verb, unquoted)
 };
 
 class CScriptRunner : public IPromptDriver {
-public:
+  public:
     // Exit statuses.
     static constexpr int kOk = 0;
     static constexpr int kUnanswered = 1;
@@ -39,7 +39,7 @@ public:
     bool AnswerFile(const CFileDialogRequest& request, std::string& path, bool& chosen) override;
     bool DriveDialog(CHeadlessDialog& dialog) override;
 
-private:
+  private:
     const CScriptLine* Peek() const;
     std::string Resolve(const std::string& path) const;
     void Start(const std::string& file);
