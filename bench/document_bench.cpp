@@ -40,7 +40,9 @@ std::string MillionHoleFile() {
         text.reserve(kHoles * 15);
         char line[40];
         for (int t = 1; t <= 8; ++t) {
-            text += "T" + std::to_string(t) + "\r\n";
+            text += 'T';
+            text += std::to_string(t);
+            text += "\r\n";
             for (int i = 0; i < kHoles / 8; ++i) {
                 int n = std::snprintf(line, sizeof line, "X%05dY%05d\r\n", coordinate(random),
                                       coordinate(random));

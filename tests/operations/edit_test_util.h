@@ -33,7 +33,8 @@ inline std::string Text(const CPcb& pcb) {
     std::string out;
     for (const CHoleSet* s : pcb) {
         if (!out.empty()) out += " | ";
-        out += "T" + std::to_string(s->m_tool);
+        out += 'T';
+        out += std::to_string(s->m_tool);
         for (const CHole* h : *s) {
             out += " (" + std::to_string(h->m_x) + "," + std::to_string(h->m_y) + ")";
             if (h->IsSelected()) out += "*";
