@@ -94,10 +94,15 @@ void CBoardIndex::Build(const CPcb& pcb) {
     std::int64_t rows = std::clamp<std::int64_t>(
         static_cast<std::int64_t>(std::ceil(cells / static_cast<double>(cols))), 1,
         static_cast<std::int64_t>(cells));
-    m_cellW = (w + cols - 1) / cols;
-    m_cellH = (h + rows - 1) / rows;
-    m_cols = (w + m_cellW - 1) / m_cellW;
-    m_rows = (h + m_cellH - 1) / m_cellH;
+    auto shiftFor = [](std::int64_t size) {
+        int shift = 0;
+        while ((std::int64_t{1} << shift) < size) ++shift;
+        return shift;
+    };
+    m_shiftX = shiftFor((w + cols - 1) / cols);
+    m_shiftY = shiftFor((h + rows - 1) / rows);
+    m_cols = ((w - 1) >> m_shiftX) + 1;
+    m_rows = ((h - 1) >> m_shiftY) + 1;
     m_originX = minX;
     m_originY = minY;
 
@@ -121,12 +126,12 @@ std::int64_t CBoardIndex::Column(std::int64_t x) const {
     // Clamping keeps the cell a monotone function of the position, so holes outside the
     // indexed extent are still found by every query that covers them.
     if (x <= m_originX) return 0;
-    return std::min((x - m_originX) / m_cellW, m_cols - 1);
+    return std::min((x - m_originX) >> m_shiftX, m_cols - 1);
 }
 
 std::int64_t CBoardIndex::Row(std::int64_t y) const {
     if (y <= m_originY) return 0;
-    return std::min((y - m_originY) / m_cellH, m_rows - 1);
+    return std::min((y - m_originY) >> m_shiftY, m_rows - 1);
 }
 
 CBoardIndex::CellRange CBoardIndex::Cells(std::int64_t x0, std::int64_t y0, std::int64_t x1,

@@ -69,7 +69,8 @@ class CBoardIndex {
     // The grid: origin, cell size, dimensions; cell (c, r) holds m_entries[m_cellStart[i] ..
     // m_cellStart[i + 1]) with i = r * m_cols + c.
     std::int64_t m_originX = 0, m_originY = 0;
-    std::int64_t m_cellW = 1, m_cellH = 1;
+    // Cells are a power of two wide and high, so that finding a hole's cell takes shifts.
+    int m_shiftX = 0, m_shiftY = 0;
     std::int64_t m_cols = 1, m_rows = 1;
     std::vector<std::uint32_t> m_cellStart;
     std::vector<std::uint32_t> m_entries;
