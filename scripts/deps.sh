@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing tebo needs, when they are missing.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev locales)
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n locales)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
