@@ -6,10 +6,7 @@
 
 namespace tebo {
 
-namespace {
-
-// What a box answers when nobody can be asked: Cancel where offered, else No, else OK.
-int DefaultAnswer(unsigned type) {
+int DefaultMessageAnswer(unsigned type) {
     switch (type & MB_TYPEMASK) {
         case MB_YESNOCANCEL:
             return IDCANCEL;
@@ -20,12 +17,10 @@ int DefaultAnswer(unsigned type) {
     }
 }
 
-}  // namespace
-
 int MessageBoxOwned(const std::string& text, const std::string& caption, unsigned type,
                     CDialog* owner) {
     IHost* host = AfxGetHost();
-    if (!host) return DefaultAnswer(type);
+    if (!host) return DefaultMessageAnswer(type);
     return host->MessageBox(text, caption, type, owner);
 }
 

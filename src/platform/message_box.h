@@ -24,6 +24,9 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
+// What a box answers when nobody can be asked: Cancel where offered, else No, else OK.
+int DefaultMessageAnswer(unsigned type);
+
 // Shows a message box with the application's caption ("tebo") and returns the button chosen.
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
 // Shows the string-table text with that id.

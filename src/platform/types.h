@@ -22,10 +22,13 @@ constexpr int GetBValue(COLORREF c) {
     return static_cast<int>((c >> 16) & 0xFF);
 }
 
-struct CPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const CPoint&, const CPoint&) = default;
+// A point and a rectangle, in 32 bits (client pixels, data units) or in 64 bits (where
+// products of coordinates and scales are kept whole).
+template <class T>
+struct TPoint {
+    T x = 0;
+    T y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 struct CSize {
@@ -34,18 +37,19 @@ struct CSize {
     friend bool operator==(const CSize&, const CSize&) = default;
 };
 
-struct CRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+template <class T>
+struct TRect {
+    T left = 0;
+    T top = 0;
+    T right = 0;
+    T bottom = 0;
 
-    std::int32_t Width() const { return right - left; }
-    std::int32_t Height() const { return bottom - top; }
+    T Width() const { return right - left; }
+    T Height() const { return bottom - top; }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
     bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     void SetRectEmpty() { left = top = right = bottom = 0; }
-    void InflateRect(std::int32_t d) {
+    void InflateRect(T d) {
         left -= d;
         top -= d;
         right += d;
@@ -56,7 +60,16 @@ struct CRect {
         if (left > right) std::swap(left, right);
         if (top > bottom) std::swap(top, bottom);
     }
-    friend bool operator==(const CRect&, const CRect&) = default;
+    // The rectangle spanned by two corners, normalised.
+    static TRect Spanned(TPoint<T> a, TPoint<T> b) {
+        TRect r{a.x, a.y, b.x, b.y};
+        r.NormalizeRect();
+        return r;
+    }
+    friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+using CPoint = TPoint<std::int32_t>;
+using CRect = TRect<std::int32_t>;
 
 }  // namespace tebo

@@ -30,10 +30,6 @@ std::int32_t Saturate32(std::int64_t v) {
         v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-LRect LRect::Spanned(LPoint a, LPoint b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
 CDataRect PaddedBounds(const CPcb& pcb) {
     return {std::int64_t{pcb.m_minX} - BOUNDS_MARGIN, std::int64_t{pcb.m_minY} - BOUNDS_MARGIN,
             std::int64_t{pcb.m_maxX} + BOUNDS_MARGIN, std::int64_t{pcb.m_maxY} + BOUNDS_MARGIN};

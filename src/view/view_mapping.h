@@ -37,41 +37,12 @@ int ZoomTableFloor(int zoom);
 std::int32_t Saturate32(std::int64_t v);
 
 // A point and a rectangle in logical units.
-struct LPoint {
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    friend bool operator==(const LPoint&, const LPoint&) = default;
-};
-
-struct LRect {
-    std::int64_t left = 0;
-    std::int64_t top = 0;
-    std::int64_t right = 0;
-    std::int64_t bottom = 0;
-
-    bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    void SetRectEmpty() { left = top = right = bottom = 0; }
-    void InflateRect(std::int64_t d) {
-        left -= d;
-        top -= d;
-        right += d;
-        bottom += d;
-    }
-    // The rectangle spanned by two corners, with left <= right and top <= bottom.
-    static LRect Spanned(LPoint a, LPoint b);
-    friend bool operator==(const LRect&, const LRect&) = default;
-};
+using LPoint = TPoint<std::int64_t>;
+using LRect = TRect<std::int64_t>;
 
 // The board's bounds widened by the margin (top is the side of the smaller Y). 64 bits, so
 // that a board reaching the ends of the 32-bit range keeps a true width.
-struct CDataRect {
-    std::int64_t left = 0;
-    std::int64_t top = 0;
-    std::int64_t right = 0;
-    std::int64_t bottom = 0;
-    std::int64_t Width() const { return right - left; }
-    std::int64_t Height() const { return bottom - top; }
-};
+using CDataRect = LRect;
 CDataRect PaddedBounds(const CPcb& pcb);
 
 // Pixels per 1000 data units: ppi * zoom / 100, at least 1.

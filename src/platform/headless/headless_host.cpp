@@ -61,17 +61,6 @@ bool Fits(unsigned type, int answer) {
     }
 }
 
-int DefaultAnswer(unsigned type) {
-    switch (type & MB_TYPEMASK) {
-        case MB_YESNOCANCEL:
-            return IDCANCEL;
-        case MB_YESNO:
-            return IDNO;
-        default:
-            return IDOK;
-    }
-}
-
 }  // namespace
 
 CHeadlessHost::CHeadlessHost() {
@@ -112,7 +101,7 @@ void CHeadlessHost::Error(const std::string& what) {
 
 int CHeadlessHost::MessageBox(const std::string& text, const std::string&, unsigned type,
                               CDialog*) {
-    int answer = DefaultAnswer(type);
+    int answer = DefaultMessageAnswer(type);
     bool answered = false;
     if (m_driver) {
         int a = 0;
