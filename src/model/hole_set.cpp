@@ -1,10 +1,10 @@
 #include "model/hole_set.h"
 
 #include <cmath>
-#include <limits>
 
 #include "app/app_context.h"
 #include "app/settings.h"
+#include "model/extent.h"
 
 namespace tebo {
 
@@ -17,21 +17,9 @@ CHoleSet::~CHoleSet() {
 }
 
 void CHoleSet::UpdateBounds() {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    constexpr int kMin = std::numeric_limits<int>::min();
-    int minX = kMax, maxX = kMin, minY = kMax, maxY = kMin;
-    for (const CHole* h : *this) {
-        if (h->m_x < minX) minX = h->m_x;
-        if (h->m_x > maxX) maxX = h->m_x;
-        if (h->m_y < minY) minY = h->m_y;
-        if (h->m_y > maxY) maxY = h->m_y;
-    }
-    // A sentinel that no hole moved becomes 0 (so does a bound that a hole set exactly to
-    // the sentinel value, as the rule is stated on the values).
-    m_minX = minX == kMax ? 0 : minX;
-    m_maxX = maxX == kMin ? 0 : maxX;
-    m_minY = minY == kMax ? 0 : minY;
-    m_maxY = maxY == kMin ? 0 : maxY;
+    CExtent extent;
+    for (const CHole* h : *this) extent.Add(h->m_x, h->m_x, h->m_y, h->m_y);
+    extent.StoreInto(*this);
 }
 
 int CHoleSet::PathLength() const {

@@ -1,31 +1,23 @@
 #include "model/pcb.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "app/app_context.h"
 #include "app/settings.h"
 #include "model/drill_set.h"
+#include "model/extent.h"
 #include "view/board_drawing.h"
 
 namespace tebo {
 
 void CPcb::UpdateBounds() {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    constexpr int kMin = std::numeric_limits<int>::min();
-    int minX = kMax, maxX = kMin, minY = kMax, maxY = kMin;
+    CExtent extent;
     for (CHoleSet* s : *this) {
         s->UpdateBounds();
-        if (s->IsEmpty()) continue;  // an empty set's zeros must not widen the board
-        if (s->m_minX < minX) minX = s->m_minX;
-        if (s->m_maxX > maxX) maxX = s->m_maxX;
-        if (s->m_minY < minY) minY = s->m_minY;
-        if (s->m_maxY > maxY) maxY = s->m_maxY;
+        // An empty set's zeros must not widen the board.
+        if (!s->IsEmpty()) extent.Add(s->m_minX, s->m_maxX, s->m_minY, s->m_maxY);
     }
-    m_minX = minX == kMax ? 0 : minX;
-    m_maxX = maxX == kMin ? 0 : maxX;
-    m_minY = minY == kMax ? 0 : minY;
-    m_maxY = maxY == kMin ? 0 : maxY;
+    extent.StoreInto(*this);
 }
 
 void CPcb::RemoveAllSets() {
