@@ -375,7 +375,7 @@ void CQtDialog::Notify(int id, int code) {
     if (!m_retired) m_dialog.OnCommand(id, code);
 }
 
-int CQtDialog::RunModal() {
+void CQtDialog::Initialise() {
     m_dialog.Attach(this);
     for (const Control& c : m_controls)
         if (TakesFocus(c.kind)) {
@@ -383,19 +383,17 @@ int CQtDialog::RunModal() {
             break;
         }
     m_dialog.OnInitDialog();
+}
+
+int CQtDialog::RunModal() {
+    Initialise();
     if (!m_ended) exec();
     m_dialog.Detach();
     return m_result;
 }
 
 void CQtDialog::ShowModeless() {
-    m_dialog.Attach(this);
-    for (const Control& c : m_controls)
-        if (TakesFocus(c.kind)) {
-            SetFocus(c.id);
-            break;
-        }
-    m_dialog.OnInitDialog();
+    Initialise();
     if (m_ended) return;
     show();
     EnsureOnScreen();

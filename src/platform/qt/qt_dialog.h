@@ -95,6 +95,8 @@ class CQtDialog : public QDialog, public IDialogWindow {
     void PressDefaultButton();
     void ShowStaticText(Control& c);
     void PrepareList(QListWidget* list) const;
+    // Attaches the dialog, gives the first control the focus and runs its initialisation.
+    void Initialise();
     void EnsureOnScreen();
     bool IsSorted(const Control& c) const;
 

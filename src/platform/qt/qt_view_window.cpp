@@ -208,10 +208,7 @@ void CQtViewWindow::resizeEvent(QResizeEvent* event) {
     m_view.OnSize(viewport()->width(), viewport()->height());
 }
 
-void CQtViewWindow::scrollContentsBy(int, int) {
-    m_dirty = QRect(QPoint(0, 0), viewport()->size());
-    viewport()->update();
-}
+void CQtViewWindow::scrollContentsBy(int, int) { Invalidate(); }
 
 void CQtViewWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
