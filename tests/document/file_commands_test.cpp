@@ -19,8 +19,7 @@ TEST(FileCommands, OpenReadsDataWithCoefficientAndKeepsDrillTable) {
     p.Write("a.dri", "T1C32\r\n");
     p.Write("a.drl", kBoard);
     ASSERT_TRUE(p.Start());
-    p.Host().QueueFileAnswer(p.Path("a.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("a.dri");
     ASSERT_EQ(p.Doc().m_pDrills->GetCount(), 1u);
 
     p.OpenData("a.drl", "2,5");
@@ -83,8 +82,7 @@ TEST(FileCommands, FailedReadStoresNoPathAndKeepsFlagsAndDrills) {
     p.Write("bad.drl", "T1\r\nX1Y1\r\nTEST\r\nX2Y2\r\n");
     p.Write("t.dri", "T1C10\r\n");
     ASSERT_TRUE(p.Start());
-    p.Host().QueueFileAnswer(p.Path("t.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("t.dri");
     p.OpenData("good.drl");
     CTeboDoc& d = p.Doc();
     d.m_drillsModified = 1;  // the prompt on opening data only asks about data
@@ -153,8 +151,7 @@ TEST(FileCommands, DrillTableReadKeepsBoardAndUndoAndRecolours) {
     p.OpenData("a.drl");
     CTeboDoc& d = p.Doc();
     d.m_pUndoPcb->CopyFrom(*d.m_pPcb);
-    p.Host().QueueFileAnswer(p.Path("a.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("a.dri");
     EXPECT_EQ(d.m_pPcb->GetCount(), 2u);
     EXPECT_EQ(d.m_pUndoPcb->GetCount(), 2u);
     EXPECT_EQ(d.m_pPcb->GetTail()->m_radius, 157);
@@ -257,8 +254,7 @@ TEST(FileCommands, SaveDrillsWritesWholeMilsAndKeepsCaption) {
     p.Write("a.dri", "T1C0.8\r\nT7C31\r\n");
     ASSERT_TRUE(p.Start());
     p.OpenData("a.drl");
-    p.Host().QueueFileAnswer(p.Path("a.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("a.dri");
     p.Doc().m_drillsModified = 1;
     p.Host().QueueFileAnswer(p.Path("b.dri"));
     p.App().DoCommand(32773);
@@ -355,8 +351,7 @@ TEST(SavePrompt, YesSavesAndGoesOnKeepingTheDrillTableWhenOpeningData) {
     p.Write("a.dri", "T1C10\r\n");
     ASSERT_TRUE(p.Start());
     p.OpenData("a.drl");
-    p.Host().QueueFileAnswer(p.Path("a.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("a.dri");
     p.Doc().m_dataModified = 1;
     p.Doc().m_pPcb->GetHead()->GetHead()->m_x = 1;
     p.Host().QueueFileAnswer(p.Path("a.drl"));  // the Open dialog
@@ -376,8 +371,7 @@ TEST(NewDocument, ClearsBoardAndDrillTable) {
     p.Write("a.dri", "T1C10\r\n");
     ASSERT_TRUE(p.Start());
     p.OpenData("a.drl");
-    p.Host().QueueFileAnswer(p.Path("a.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("a.dri");
     p.App().DoCommand(57600);
     EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 0u);
     EXPECT_EQ(p.Doc().m_pDrills->GetCount(), 0u);

@@ -31,8 +31,7 @@ TEST_F(CzechLocale, ReadsWritesAndReportsNumbersWithAPoint) {
     ASSERT_EQ(p.Doc().m_pPcb->GetCount(), 1u);
     EXPECT_EQ(p.Doc().m_pPcb->GetHead()->GetHead()->m_x, 10);
     EXPECT_EQ(p.Doc().m_pPcb->GetHead()->GetHead()->m_y, 20);
-    p.Host().QueueFileAnswer(p.Path("a.dri"));
-    p.App().DoCommand(32771);
+    p.OpenDrills("a.dri");
     EXPECT_EQ(p.Doc().m_pDrills->FindDiameter(1), 315);
     p.Host().QueueFileAnswer(p.Path("out.drl"));
     p.App().DoCommand(57604);

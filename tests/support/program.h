@@ -70,6 +70,12 @@ class Program {
         m_app->DoCommand(57601);
     }
 
+    // Opens a drill table with the drill-table open command.
+    void OpenDrills(const std::string& name) {
+        m_host.QueueFileAnswer(Path(name));
+        m_app->DoCommand(32771);
+    }
+
     // The transcript lines that are message boxes.
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
