@@ -32,10 +32,5 @@ inline bool FitsInt32(std::int64_t v) {
            v <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Signed integer division truncating toward zero (what C++ '/' does), named where the
-// truncation matters to the reader.
-constexpr std::int64_t DivTrunc(std::int64_t a, std::int64_t b) {
-    return a / b;
-}
 
 }  // namespace tebo

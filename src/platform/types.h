@@ -47,7 +47,6 @@ struct TRect {
     T Width() const { return right - left; }
     T Height() const { return bottom - top; }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     void SetRectEmpty() { left = top = right = bottom = 0; }
     void InflateRect(T d) {
         left -= d;

@@ -62,7 +62,6 @@ class CWinApp : public CCmdTarget {
     CProfile& Profile();
     void LoadStdProfileSettings(int maxMRU);
     void AddToRecentFileList(const std::string& path);
-    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
 
   protected:
     std::string m_registryKey;

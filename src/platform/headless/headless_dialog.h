@@ -18,7 +18,6 @@ class CHeadlessDialog : public IDialogWindow {
     bool IsOpen() const { return m_open; }
     int Result() const { return m_result; }
     const std::string& Caption() const { return m_caption; }
-    bool HasControl(int id) const { return Find(id) != nullptr; }
     // After the dialog's initialisation: the control with the focus takes it as a window does.
     bool StartFocus();
 

@@ -250,8 +250,5 @@ void CHeadlessView::ScrollToPosition(CPoint pos) {
 void CHeadlessView::InvalidateRect(const CRect&, bool) {}
 void CHeadlessView::Invalidate() {}
 
-void CHeadlessView::Paint() {
-    m_view.OnPaint(*this, CRect{0, 0, m_client.cx, m_client.cy});
-}
 
 }  // namespace tebo

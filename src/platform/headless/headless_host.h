@@ -109,10 +109,8 @@ class CHeadlessFrame : public IFrameWindow {
     void ShowControlBar(int barId, bool show) override;
     bool IsControlBarVisible(int barId) const override;
     void UpdateCommandUI() override {}
-    void ShowAndUpdate() override { m_shown = true; }
-    void Close() override { m_closed = true; }
-    bool Shown() const { return m_shown; }
-    bool Closed() const { return m_closed; }
+    void ShowAndUpdate() override {}
+    void Close() override {}
 
   private:
     CHeadlessHost& m_host;
@@ -120,11 +118,10 @@ class CHeadlessFrame : public IFrameWindow {
     std::vector<std::string> m_panes = std::vector<std::string>(6);
     bool m_toolBar = true;
     bool m_statusBar = true;
-    bool m_shown = false;
-    bool m_closed = false;
 };
 
-// The board view: a client size, scroll bars and a screen resolution; drawing is counted.
+// The board view: a client size, scroll bars and a screen resolution; immediate drawing is
+// counted.
 class CHeadlessView : public IViewWindow, private ISurface {
   public:
     CHeadlessView(CHeadlessHost& host, CView& view) : m_host(host), m_view(view) {}
@@ -147,11 +144,11 @@ class CHeadlessView : public IViewWindow, private ISurface {
     bool Captured() const { return m_captured; }
     CSize PageSize() const { return m_page; }
     CSize LineSize() const { return m_line; }
-    // Paints the whole client area into this host's counting surface.
-    void Paint();
+    // Drawing calls made on this window outside the paint cycle.
     long long DrawCalls() const { return m_drawCalls; }
 
   private:
+    // Immediate drawing has no screen to land on; it is only counted.
     void FillRect(const CRect&, COLORREF) override { ++m_drawCalls; }
     void FillEllipse(const CRect&, COLORREF) override { ++m_drawCalls; }
     void FrameRect(const CRect&, COLORREF) override { ++m_drawCalls; }
