@@ -17,6 +17,7 @@ struct CFileDialogRequest {
     bool open = true;          // an open dialog, else a save dialog
     std::string proposedName;  // the name shown first (may hold a folder)
     std::string filter;        // "Name (*.ext)|*.ext|All Files (*.*)|*.*||"; empty: all files
+    std::string defaultExt;    // appended by a save dialog when the name has none
     bool fileMustExist = false;
     bool pathMustExist = false;
 };

@@ -149,9 +149,12 @@ std::string CWinApp::ResolvePath(const std::string& name) const {
 bool CWinApp::DoPromptFileName(std::string& name, const CFileDialogRequest& request) {
     IHost* host = AfxGetHost();
     if (!host) return false;
+    CFileDialogRequest r = request;
     std::string chosen;
-    if (!host->FileDialog(request, chosen)) return false;
+    if (!host->FileDialog(r, chosen)) return false;
     chosen = ResolvePath(chosen);
+    if (!r.open && !r.defaultExt.empty() && std::filesystem::path(chosen).extension().empty())
+        chosen += "." + r.defaultExt;
     name = chosen;
     // Like the system's file dialog, choosing a file makes its folder the current one.
     std::string folder = FolderOf(chosen);

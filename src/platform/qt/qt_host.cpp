@@ -181,6 +181,7 @@ bool CQtHost::FileDialog(const CFileDialogRequest& request, std::string& path) {
     if (!request.open) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(ToQString(request.defaultExt));
 
     const QString folder =
         AfxGetApp() ? QFile::decodeName(QByteArray::fromStdString(AfxGetApp()->CurrentFolder()))
