@@ -195,34 +195,33 @@ bool CTeboDoc::SaveWithMode(int mode, const std::string& path, bool saveAs) {
     return saved;
 }
 
-bool CTeboDoc::OnFileSave() {
-    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, false)) return false;
+bool CTeboDoc::SaveData(bool saveAs) {
+    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, saveAs)) return false;
     m_dataPath = m_strPathName;  // a later Save goes where this one went
     return true;
 }
 
+bool CTeboDoc::SaveDrills(bool saveAs) {
+    // Saving the drill table leaves the caption naming the data.
+    CFrameWnd* frame = AfxGetApp() ? AfxGetApp()->GetMainWnd() : nullptr;
+    const std::string caption = frame ? frame->GetWindowText() : std::string();
+    const bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, m_drillPath, saveAs);
+    if (saved) m_drillPath = m_strPathName;
+    if (frame) frame->SetWindowText(caption);
+    return saved;
+}
+
+bool CTeboDoc::OnFileSave() {
+    return SaveData(false);
+}
 bool CTeboDoc::OnFileSaveAs() {
-    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, true)) return false;
-    m_dataPath = m_strPathName;
-    return true;
+    return SaveData(true);
 }
-
 bool CTeboDoc::OnFileSaveDrills() {
-    CFrameWnd* frame = AfxGetApp() ? AfxGetApp()->GetMainWnd() : nullptr;
-    std::string caption = frame ? frame->GetWindowText() : std::string();
-    bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, m_drillPath, false);
-    if (saved) m_drillPath = m_strPathName;
-    if (frame) frame->SetWindowText(caption);
-    return saved;
+    return SaveDrills(false);
 }
-
 bool CTeboDoc::OnFileSaveDrillsAs() {
-    CFrameWnd* frame = AfxGetApp() ? AfxGetApp()->GetMainWnd() : nullptr;
-    std::string caption = frame ? frame->GetWindowText() : std::string();
-    bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, m_drillPath, true);
-    if (saved) m_drillPath = m_strPathName;
-    if (frame) frame->SetWindowText(caption);
-    return saved;
+    return SaveDrills(true);
 }
 
 }  // namespace tebo

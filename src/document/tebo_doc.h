@@ -68,6 +68,9 @@ class CTeboDoc : public CDocument {
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);
     bool SaveWithMode(int mode, const std::string& path, bool saveAs);
+    // Save or save as of the data, or of the drill table; the path follows the file written.
+    bool SaveData(bool saveAs);
+    bool SaveDrills(bool saveAs);
 };
 
 // The open document, or null.
