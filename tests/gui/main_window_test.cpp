@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -205,6 +207,19 @@ TEST_F(MainWindowTest, TheViewShowsTheBoardAndDrawsAtOnce) {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->viewport(), &move);
     EXPECT_EQ("    1000,    1000", w->GetPaneText(1));
+
+    // Zoomed in, the view scrolls; but it has no keyboard of its own, so keys do not scroll.
+    TheDocument()->m_zoom = 1000;
+    TheDocument()->UpdateAllViews(nullptr);
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+    view->ScrollToPosition(CPoint{0, 10});
+    const int before = view->verticalScrollBar()->value();
+    for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &press);
+    }
+    EXPECT_EQ(before, view->verticalScrollBar()->value());
+    EXPECT_EQ(0, view->horizontalScrollBar()->value());
     m_app.ExitInstance();
 }
 

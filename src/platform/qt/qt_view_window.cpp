@@ -1,6 +1,7 @@
 #include "platform/qt/qt_view_window.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -230,6 +231,8 @@ void CQtViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     else
         QAbstractScrollArea::mouseDoubleClickEvent(event);
 }
+
+void CQtViewWindow::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 void CQtViewWindow::mouseMoveEvent(QMouseEvent* event) {
     m_view.OnMouseMove(MouseFlags(event), ToCPoint(event));

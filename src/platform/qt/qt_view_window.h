@@ -51,6 +51,8 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The board view has no keyboard of its own: keys do not scroll it.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void UpdateScrollRanges();
