@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs="$(nproc)"
+jobs="${TEBO_JOBS:-$(nproc)}"  # several builds may share the machine
 
 scripts/check-core.sh
 
