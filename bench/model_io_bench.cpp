@@ -2,8 +2,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "memory.h"
-
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -11,10 +9,10 @@
 
 #include "io/drill_data_reader.h"
 #include "io/drill_data_writer.h"
+#include "memory.h"
 #include "model/pcb.h"
 
 namespace {
-
 
 constexpr int kHoles = 1000000;
 constexpr int kTools = 5;

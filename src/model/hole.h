@@ -22,7 +22,9 @@ class CHole : public CListNode<CHole> {
         (void)size;
         return CHolePool::Allocate();
     }
-    static void operator delete(void* p) { CHolePool::Free(p); }
+    static void operator delete(void* p) {
+        CHolePool::Free(p);
+    }
 #endif
 
     // Sets or clears the selection bit; the other bits stay. Returns the hole.
@@ -33,7 +35,9 @@ class CHole : public CListNode<CHole> {
             m_flags = static_cast<std::uint16_t>(m_flags & ~HOLE_SELECTED);
         return this;
     }
-    bool IsSelected() const { return (m_flags & HOLE_SELECTED) != 0; }
+    bool IsSelected() const {
+        return (m_flags & HOLE_SELECTED) != 0;
+    }
 
     // The pick tolerance in data units, shared by every hole; returns the previous value.
     static int SetPickTolerance(int tolerance) {
@@ -41,7 +45,9 @@ class CHole : public CListNode<CHole> {
         s_pickTolerance = tolerance;
         return previous;
     }
-    static int PickTolerance() { return s_pickTolerance; }
+    static int PickTolerance() {
+        return s_pickTolerance;
+    }
 
     // True when the point (x, y) lies on this hole drawn with radius (tenths of a data unit)
     // widened by the pick tolerance; the boundary counts.

@@ -32,5 +32,4 @@ inline bool FitsInt32(std::int64_t v) {
            v <= std::numeric_limits<std::int32_t>::max();
 }
 
-
 }  // namespace tebo

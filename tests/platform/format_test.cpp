@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/czech_locale.h"
-
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -12,6 +10,8 @@
 #include <ostream>
 #include <random>
 #include <string>
+
+#include "support/czech_locale.h"
 
 namespace tebo {
 namespace {

@@ -250,5 +250,4 @@ void CHeadlessView::ScrollToPosition(CPoint pos) {
 void CHeadlessView::InvalidateRect(const CRect&, bool) {}
 void CHeadlessView::Invalidate() {}
 
-
 }  // namespace tebo

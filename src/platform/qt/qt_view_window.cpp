@@ -209,7 +209,9 @@ void CQtViewWindow::resizeEvent(QResizeEvent* event) {
     m_view.OnSize(viewport()->width(), viewport()->height());
 }
 
-void CQtViewWindow::scrollContentsBy(int, int) { Invalidate(); }
+void CQtViewWindow::scrollContentsBy(int, int) {
+    Invalidate();
+}
 
 void CQtViewWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
@@ -232,7 +234,9 @@ void CQtViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
         QAbstractScrollArea::mouseDoubleClickEvent(event);
 }
 
-void CQtViewWindow::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+void CQtViewWindow::keyPressEvent(QKeyEvent* event) {
+    event->ignore();
+}
 
 void CQtViewWindow::mouseMoveEvent(QMouseEvent* event) {
     m_view.OnMouseMove(MouseFlags(event), ToCPoint(event));
