@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/archive.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
 #include "platform/host.h"
+#include "platform/input_file.h"
 #include "platform/message_box.h"
 #include "platform/view.h"
 #include "platform/win_app.h"
@@ -53,22 +52,15 @@ bool CDocument::SaveModified() {
 }
 
 bool CDocument::OnOpenDocument(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // Only a regular file is read; a folder, a pipe or a device leaves the document as it is.
+    CInputFile file;
     std::string bytes;
-    if (in) {
-        in.seekg(0, std::ios::end);
-        std::streamoff size = in.tellg();
-        in.seekg(0, std::ios::beg);
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            in.read(bytes.data(), size);
-        }
-    }
-    if (!in || std::filesystem::is_directory(path)) {
+    if (!file.Open(path) || !file.ReadAll(bytes)) {
         AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC), path),
                       MB_ICONEXCLAMATION | MB_OK);
         return false;
     }
+    file.Close();
     DeleteContents();
     SetModifiedFlag(true);  // dirty while it is read
     if (!bytes.empty()) {
