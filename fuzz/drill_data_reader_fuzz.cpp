@@ -1,7 +1,5 @@
 // libFuzzer target for the drill data reader, and for writing back what it read.
-// Not part of the normal build; for example:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/drill_data_reader_fuzz.cpp <the sources of tebo_core> -o drill_data_reader_fuzz
+// seeds: tests/scenarios/fixtures/*.drl
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

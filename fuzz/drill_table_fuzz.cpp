@@ -1,5 +1,5 @@
-// libFuzzer target for the drill table reader and writer. Not part of the normal build;
-// built like drill_data_reader_fuzz.cpp.
+// libFuzzer target for the drill table reader and writer.
+// seeds: tests/scenarios/fixtures/*.dri
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,10 @@
 # Installs the Debian packages that building and testing tebo needs, when they are missing.
 set -euo pipefail
 
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n locales)
+# clang with its runtime libraries builds the fuzz targets (libFuzzer is in libclang-rt-14-dev,
+# which clang only recommends); clang-format checks the format.
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n locales
+          clang libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
 # Builds tebo and runs every test headless: once in a release build (benchmarks built too),
-# once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once with AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes every fuzz target
+# for a while (TEBO_FUZZ_SECONDS, 25 unless set). The tests that read the real boards of
+# ../shared (or of TEBO_SHARED_DIR) are skipped where that folder is missing, and listed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs="${TEBO_JOBS:-$(nproc)}"  # several builds may share the machine
+shared="${TEBO_SHARED_DIR:-$PWD/../shared}"
 
 scripts/check-core.sh
+scripts/check-format.sh
 
 export QT_QPA_PLATFORM=offscreen
+skipped=()
 for preset in release asan; do
     echo "== $preset build"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j"$jobs"
+    log="build/$preset/ctest.log"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --preset "$preset" -j"$jobs"
+        ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$log"
+    mapfile -t -O ${#skipped[@]} skipped < <(sed -n "s/^.* - \(.*\) (Skipped)$/$preset: \1/p" "$log")
 done
+
+echo "== fuzz build"
+cmake --preset fuzz -DTEBO_FUZZ_SECONDS="${TEBO_FUZZ_SECONDS:-25}" >/dev/null
+cmake --build --preset fuzz -j"$jobs"
+ctest --preset fuzz -j"$jobs"
+
+if [ ${#skipped[@]} -ne 0 ]; then
+    if [ -d "$shared" ]; then
+        echo "== skipped tests:"
+    else
+        echo "== skipped for want of $shared (the real boards; TEBO_SHARED_DIR names another folder):"
+    fi
+    printf '  %s\n' "${skipped[@]}"
+fi

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/tebo_app.h"
+#include "platform/program_identity.h"
 #include "platform/qt/qt_host.h"
 
 int main(int argc, char* argv[]) {
@@ -15,9 +16,9 @@ int main(int argc, char* argv[]) {
     // and written the same in every locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setOrganizationName(QStringLiteral("Belvan"));
-    QApplication::setApplicationName(QStringLiteral("tebo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.5.0.0"));
+    QApplication::setOrganizationName(QString::fromLatin1(tebo::kSettingsOrganisation));
+    QApplication::setApplicationName(QString::fromLatin1(tebo::kSettingsApplication));
+    QApplication::setApplicationVersion(QString::fromLatin1(tebo::kVersion));
 
     // Qt's own dialogs (file dialogs, context menus of edit boxes) in the program's language.
     QTranslator qtTranslator;

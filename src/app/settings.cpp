@@ -4,11 +4,12 @@
 
 #include "platform/format.h"
 #include "platform/profile.h"
+#include "platform/program_identity.h"
 
 namespace tebo {
 
 namespace {
-const char* const kSection = "Params";
+const char* const kSection = kSettingsGroup;
 
 // Reads one "%d" part of a colour text, as sscanf would; false when there is none.
 bool ReadPart(const std::string& text, std::size_t& i, int& value) {

@@ -10,6 +10,7 @@
 #include "platform/document.h"
 #include "platform/frame_wnd.h"
 #include "platform/host.h"
+#include "platform/program_identity.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "view/main_frame.h"
@@ -38,7 +39,7 @@ CTeboApp::~CTeboApp() {
 }
 
 bool CTeboApp::InitInstance() {
-    SetRegistryKey("Belvan");
+    SetRegistryKey(kSettingsOrganisation);
     AppSettings().LoadSettings(Profile());
     LoadStdProfileSettings(4);
     m_pView = nullptr;

@@ -1,3 +1,4 @@
+#include "platform/program_identity.h"
 #include "resources/dialog_templates.h"
 #include "resources/resource_ids.h"
 
@@ -14,7 +15,7 @@ const std::vector<CDialogTemplate>& FileDialogTemplates() {
          81,
          {
              {K::Icon, IDC_STATIC, "", 15, 21, 20, 20},
-             {K::Static, IDC_STATIC, "TEBO- verze 1.5", 55, 15, 90, 8},
+             {K::Static, IDC_STATIC, "TEBO- verze " TEBO_VERSION_SHORT, 55, 15, 90, 8},
              {K::Static, IDC_STATIC, "Úpravy dat pro CNC vrtačku", 55, 25, 90, 8},
              {K::Static, IDC_STATIC, "© Belvan, program tebo", 55, 35, 105, 8},
              {K::DefPushButton, IDOK_ID, "OK", 63, 55, 55, 15},

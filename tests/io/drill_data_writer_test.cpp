@@ -13,6 +13,7 @@
 #include "io/drill_data_reader.h"
 #include "model/model_test_util.h"
 #include "platform/headless/headless_host.h"
+#include "support/shared_data.h"
 
 namespace tebo {
 namespace {
@@ -80,7 +81,9 @@ class RealBoard : public ::testing::TestWithParam<BoardCase> {};
 
 TEST_P(RealBoard, ReadsAndWritesBackTheSameBytes) {
     const BoardCase& c = GetParam();
-    const std::string bytes = ReadFile(std::filesystem::path(TEBO_BOARDS_DIR) / c.file);
+    const std::filesystem::path boards = test::SharedFolder("boards");
+    if (boards.empty()) GTEST_SKIP() << test::MissingShared("boards");
+    const std::string bytes = ReadFile(boards / c.file);
     ASSERT_FALSE(bytes.empty()) << c.file;
     CHeadlessHost host;
     CPcb pcb;

@@ -12,6 +12,7 @@
 
 #include "model/model_test_util.h"
 #include "platform/headless/headless_host.h"
+#include "support/shared_data.h"
 
 namespace tebo {
 namespace {
@@ -139,7 +140,9 @@ TEST(DrillTableWriteTest, KeepsOnlyWholeMilsThroughARoundTrip) {
 class RealDrillTable : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealDrillTable, ReadsAndWritesBackTheSameBytes) {
-    std::ifstream in(std::filesystem::path(TEBO_BOARDS_DIR) / GetParam(), std::ios::binary);
+    const std::filesystem::path boards = test::SharedFolder("boards");
+    if (boards.empty()) GTEST_SKIP() << test::MissingShared("boards");
+    std::ifstream in(boards / GetParam(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty()) << GetParam();
     CHeadlessHost host;

@@ -17,6 +17,7 @@
 #include "platform/headless/quote.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "platform/program_identity.h"
 #include "platform/view.h"
 #include "resources/menu.h"
 #include "view/script_view_info.h"
@@ -232,7 +233,7 @@ int CScriptRunner::Run() {
     while (const CScriptLine* line = Peek()) {
         if (line->verb != "setting") break;
         std::string value = line->text.substr(line->text.find(' ') + 1);
-        m_host.MemoryProfile().m_values["Params/" + line->words[0]] = value;
+        m_host.MemoryProfile().m_values[std::string(kSettingsGroup) + "/" + line->words[0]] = value;
         ++m_next;
     }
     if (const CScriptLine* line = Peek(); line && line->verb == "start") {
@@ -374,13 +375,14 @@ bool CScriptRunner::RunPrint(const CScriptLine& line, CHeadlessDialog* dialog) {
         CProfile* store = &m_host.MemoryProfile();
         if (!app.HasExited()) {
             AppSettings().SaveSettings(scratch);
-            scratch.WriteProfileInt("Params", "runCount", AppSettings().m_runCount);
+            scratch.WriteProfileInt(kSettingsGroup, "runCount", AppSettings().m_runCount);
             store = &scratch;
         }
         for (const char* name :
              {"backColor", "holeColor", "selColor", "autoDriLoad", "autoDriSave", "autoBackup",
               "multiColor", "undefSize", "cUnits", "runCount", "vicinity", "unifround"})
-            m_host.Print(std::string(name) + " " + store->GetProfileString("Params", name, ""));
+            m_host.Print(std::string(name) + " " +
+                         store->GetProfileString(kSettingsGroup, name, ""));
     } else if (what == "view") {
         m_host.Print(ScriptViewInfo(app));
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_profile.h"
 
+#include "platform/program_identity.h"
 #include "platform/qt/qt_text.h"
 
 namespace tebo {
@@ -12,7 +13,9 @@ QString Key(const std::string& section, const std::string& entry) {
 
 }  // namespace
 
-CQtProfile::CQtProfile() : m_settings(QStringLiteral("Belvan"), QStringLiteral("tebo")) {}
+CQtProfile::CQtProfile()
+    : m_settings(QString::fromLatin1(kSettingsOrganisation),
+                 QString::fromLatin1(kSettingsApplication)) {}
 
 CQtProfile::~CQtProfile() {
     m_settings.sync();
