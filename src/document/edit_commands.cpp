@@ -84,8 +84,9 @@ void CTeboDoc::RegisterEditCommands() {
     };
 
     const auto sortBy = [](char axis) {
-        return
-            [axis](CTeboDoc& d) { d.m_pPcb->ForEachSet([axis](CHoleSet* s) { s->Sort(axis); }); };
+        return [axis](CTeboDoc& d) {
+            d.m_pPcb->ForEachSet([axis](CHoleSet* s) { s->SortAndLayOut(axis); });
+        };
     };
     edit(ID_EDIT_SORT_X, kUsual, sortBy('x'), sets);
     edit(ID_EDIT_SORT_Y, kUsual, sortBy('y'), sets);

@@ -32,6 +32,10 @@ class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
     void DeleteAllHoles();
     // Serpentine order by lines of equal X ('x') or equal Y ('y'), either case.
     void Sort(char axis);
+    // The same order, with the holes' positions and marks handed to the set's hole objects in
+    // memory order, so that a walk of the sorted set runs through memory as one of a set just
+    // read does. A pointer to a hole does not follow it: for edits, which hold none.
+    void SortAndLayOut(char axis);
     // Searches from the hole after h (or from the first hole when h is not one of this set)
     // for a hole under (x, y); on success h designates it.
     bool FindNextAt(int x, int y, CHole*& h) const;
