@@ -1,5 +1,6 @@
 // The edit menu at panel scale: the undo copy, one transform pass, the two sorts and the
-// LPKF/HPGL export of a board of a million holes in five tools.
+// LPKF/HPGL export of a board of a million holes in five tools; the sorts also on single-tool
+// sets of shapes that are hard on a sort.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -112,6 +113,109 @@ void BM_Sort(benchmark::State& state, char axis) {
 }
 BENCHMARK_CAPTURE(BM_Sort, x, 'x')->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Sort, y, 'y')->Unit(benchmark::kMillisecond);
+
+// Single-tool sets of a million holes whose shape is hard on a sort: all on one line of equal
+// X, a 1000 x 1000 lattice in random list order, all on one point; and a random one.
+enum Shape { kRandom, kOneLine, kLattice, kCoincident };
+
+std::unique_ptr<CHoleSet> ShapedSet(Shape shape) {
+    auto s = std::make_unique<CHoleSet>(1);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(0, 100000), step(0, 999);
+    for (int i = 0; i < kHoles; ++i) {
+        switch (shape) {
+            case kRandom:
+                s->AddTail(new CHole(coordinate(random), coordinate(random)));
+                break;
+            case kOneLine:
+                s->AddTail(new CHole(50000, coordinate(random)));
+                break;
+            case kLattice:
+                s->AddTail(new CHole(step(random) * 100, step(random) * 100));
+                break;
+            case kCoincident:
+                s->AddTail(new CHole(31337, 4242));
+                break;
+        }
+    }
+    return s;
+}
+
+// The sort that keeps the hole objects (what the set's Sort does), in both axes in turn.
+void BM_SortShape(benchmark::State& state) {
+    CHeadlessHost host;
+    const auto s = ShapedSet(static_cast<Shape>(state.range(0)));
+    const std::vector<CHole*> order(s->begin(), s->end());
+    char axis = state.range(1) ? 'y' : 'x';
+    for (auto _ : state) {
+        s->Sort(axis);
+        state.PauseTiming();
+        s->RemoveAll();
+        for (CHole* h : order) s->AddTail(h);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+}
+
+// The sort of the sort commands, which lays the sorted holes out in memory order.
+void BM_SortAndLayOutShape(benchmark::State& state) {
+    CHeadlessHost host;
+    const auto s = ShapedSet(static_cast<Shape>(state.range(0)));
+    const std::vector<CHole*> order(s->begin(), s->end());
+    std::vector<std::pair<std::int32_t, std::int32_t>> holes;
+    for (const CHole* h : *s) holes.emplace_back(h->m_x, h->m_y);
+    char axis = state.range(1) ? 'y' : 'x';
+    for (auto _ : state) {
+        s->SortAndLayOut(axis);
+        state.PauseTiming();
+        s->RemoveAll();
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            order[i]->m_x = holes[i].first;
+            order[i]->m_y = holes[i].second;
+            s->AddTail(order[i]);
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+}
+
+void Shapes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"shape", "by_y"});
+    for (int shape : {kRandom, kOneLine, kLattice, kCoincident})
+        for (int byY : {0, 1}) b->Args({shape, byY});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_SortShape)->Apply(Shapes);
+BENCHMARK(BM_SortAndLayOutShape)->Apply(Shapes);
+
+// A second sort of a sorted board: the sort command's, whose first sort left the list in
+// memory order, against the plain one, whose list then runs through memory at random.
+void BM_SortAgain(benchmark::State& state) {
+    Program& p = TheProgram();
+    const bool layOut = state.range(0) != 0;
+    const auto order = Order(*p.doc->m_pPcb);
+    std::vector<std::pair<std::int32_t, std::int32_t>> holes;
+    p.doc->m_pPcb->ForEachHole([&](CHole* h) { holes.emplace_back(h->m_x, h->m_y); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.doc->m_pPcb->ForEachSet(
+            [&](CHoleSet* s) { layOut ? s->SortAndLayOut('x') : s->Sort('x'); });
+        state.ResumeTiming();
+        p.doc->m_pPcb->ForEachSet(
+            [&](CHoleSet* s) { layOut ? s->SortAndLayOut('y') : s->Sort('y'); });
+        state.PauseTiming();
+        Restore(*p.doc->m_pPcb, order);
+        std::size_t i = 0;
+        p.doc->m_pPcb->ForEachHole([&](CHole* h) {
+            h->m_x = holes[i].first;
+            h->m_y = holes[i].second;
+            ++i;
+        });
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+}
+BENCHMARK(BM_SortAgain)->ArgName("lay_out")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The whole export: copy, transform (the shift dialog answered at once), format and write
 // the five files into a temporary folder.

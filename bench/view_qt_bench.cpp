@@ -67,6 +67,27 @@ void BM_QtPaintAllAfterReorder(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
+// The first paint after a sort command, which hands the sorted holes to the sets' hole
+// objects in memory order: against BM_QtPaintAllAfterUpdate of an unsorted board, the cost
+// of the new order on the paint.
+void BM_QtPaintAllAfterSortCommand(benchmark::State& state) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    p.ShowAll();
+    QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    char axis = 'y';
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (CHoleSet* s : *p.doc->m_pPcb) s->SortAndLayOut(axis);
+        axis = axis == 'x' ? 'y' : 'x';
+        p.doc->UpdateAllViews(nullptr);
+        state.ResumeTiming();
+        CQtImageSurface surface(image, client);
+        p.View().OnPaint(surface, client);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int sorted : {0, 1})
         for (int holes : {10000, 100000, 1000000}) b->Args({holes, sorted});
@@ -78,6 +99,7 @@ BENCHMARK(BM_QtPaintAllAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_QtPaintA64th)->Apply(Sizes);
 BENCHMARK(BM_QtPaintA64thAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_QtPaintAllAfterReorder)->Apply(Sizes);
+BENCHMARK(BM_QtPaintAllAfterSortCommand)->Apply(Sizes);
 
 }  // namespace
 

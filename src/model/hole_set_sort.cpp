@@ -23,6 +23,8 @@ namespace {
 // A digit of the radix sort has at most this many bits, so that the counts of one pass stay
 // in the first-level cache.
 constexpr int kMaxDigitBits = 12;
+// How many holes ahead a walk in an order unrelated to memory asks for them.
+constexpr std::size_t kAhead = 16;
 
 int BitsFor(std::uint64_t range) {
     return range == 0 ? 0 : 64 - std::countl_zero(range);
@@ -90,17 +92,16 @@ bool FindOrder(const CHoleSet& set, char axis, bool withFlags, SerpentineOrder& 
     const std::size_t n = set.GetCount();
     out.holes.reserve(n);
     if (withFlags) out.flags.reserve(n);
-    std::vector<std::int32_t> pri, sec;
-    pri.reserve(n);
-    sec.reserve(n);
+    // Both coordinates side by side first, turned into keys once their minimums are known.
+    out.keys.reserve(n);
     std::int64_t minP = INT32_MAX, maxP = INT32_MIN, minS = INT32_MAX, maxS = INT32_MIN;
     for (CHole* h : set) {
         const std::int32_t p = byX ? h->m_x : h->m_y;
         const std::int32_t s = byX ? h->m_y : h->m_x;
         out.holes.push_back(h);
         if (withFlags) out.flags.push_back(h->m_flags);
-        pri.push_back(p);
-        sec.push_back(s);
+        out.keys.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(p)) << 32 |
+                           static_cast<std::uint32_t>(s));
         minP = std::min<std::int64_t>(minP, p);
         maxP = std::max<std::int64_t>(maxP, p);
         minS = std::min<std::int64_t>(minS, s);
@@ -108,21 +109,21 @@ bool FindOrder(const CHoleSet& set, char axis, bool withFlags, SerpentineOrder& 
     }
     out.minP = minP;
     out.minS = minS;
-    out.secBits = BitsFor(static_cast<std::uint64_t>(maxS - minS));
-    const int keyBits = BitsFor(static_cast<std::uint64_t>(maxP - minP)) + out.secBits;
-    const auto keyOf = [&](std::size_t i) {
-        return (static_cast<std::uint64_t>(pri[i] - minP) << out.secBits) |
-               static_cast<std::uint64_t>(sec[i] - minS);
+    const int secBits = BitsFor(static_cast<std::uint64_t>(maxS - minS));
+    out.secBits = secBits;
+    const int keyBits = BitsFor(static_cast<std::uint64_t>(maxP - minP)) + secBits;
+    const auto keyOf = [=](std::uint64_t both) {
+        const std::int64_t p = static_cast<std::int32_t>(static_cast<std::uint32_t>(both >> 32));
+        const std::int64_t s = static_cast<std::int32_t>(static_cast<std::uint32_t>(both));
+        return static_cast<std::uint64_t>(p - minP) << secBits |
+               static_cast<std::uint64_t>(s - minS);
     };
 
     out.order.resize(n);
-    out.keys.resize(n);
     const int indexBits = BitsFor(n - 1);
     if (keyBits + indexBits <= 64) {
         // The key above the list position in one word: equal keys stay in list order.
-        for (std::size_t i = 0; i < n; ++i) out.keys[i] = keyOf(i) << indexBits | i;
-        pri = {};
-        sec = {};
+        for (std::size_t i = 0; i < n; ++i) out.keys[i] = keyOf(out.keys[i]) << indexBits | i;
         RadixSort(out.keys, indexBits, keyBits);
         const std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
         for (std::size_t k = 0; k < n; ++k) {
@@ -131,12 +132,14 @@ bool FindOrder(const CHoleSet& set, char axis, bool withFlags, SerpentineOrder& 
         }
     } else {
         // Coordinates spread over most of their range: order by key, then list position.
+        for (std::uint64_t& k : out.keys) k = keyOf(k);
         for (std::size_t i = 0; i < n; ++i) out.order[i] = static_cast<std::uint32_t>(i);
-        std::sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
-            const std::uint64_t ka = keyOf(a), kb = keyOf(b);
-            return ka != kb ? ka < kb : a < b;
+        std::stable_sort(out.order.begin(), out.order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return out.keys[a] < out.keys[b];
         });
-        for (std::size_t k = 0; k < n; ++k) out.keys[k] = keyOf(out.order[k]);
+        std::vector<std::uint64_t> sorted(n);
+        for (std::size_t k = 0; k < n; ++k) sorted[k] = out.keys[out.order[k]];
+        out.keys.swap(sorted);
     }
 
     // Lines of equal primary coordinate; every second one runs the other way.
@@ -171,7 +174,12 @@ void CHoleSet::Sort(char axis) {
     SerpentineOrder s;
     if (!FindOrder(*this, axis, false, s)) return;
     RemoveAll();
-    for (const std::uint32_t i : s.order) AddTail(s.holes[i]);
+    // The holes are linked in an order unrelated to memory: each is asked for ahead.
+    const std::size_t n = s.order.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + kAhead < n) __builtin_prefetch(s.holes[s.order[k + kAhead]], 1);
+        AddTail(s.holes[s.order[k]]);
+    }
 }
 
 void CHoleSet::SortAndLayOut(char axis) {
