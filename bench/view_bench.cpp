@@ -68,11 +68,32 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
+// The first paint after an update notice at panel scale, the board's centre at 100 % and
+// the whole board, up to ten million holes.
+void BM_FirstPaintAt100(benchmark::State& state) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    p.ShowCentreAt(100);
+    CountingSurface surface;
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    for (auto _ : state) {
+        p.doc->UpdateAllViews(nullptr);
+        p.View().OnPaint(surface, client);
+    }
+    benchmark::DoNotOptimize(surface.calls);
+}
+
+void PanelSizes(benchmark::internal::Benchmark* b) {
+    for (int holes : {1000000, 10000000}) b->Args({holes, 0});
+    b->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_PaintAll)->Apply(Sizes);
 BENCHMARK(BM_PaintAllAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_PaintA64th)->Apply(Sizes);
 BENCHMARK(BM_PaintA64thAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_BandRelease)->Apply(Sizes);
+BENCHMARK(BM_FirstPaintAt100)->Apply(PanelSizes);
+BENCHMARK(BM_PaintAllAfterUpdate)->Name("BM_PaintAllAfterUpdate/panel")->Apply(PanelSizes);
 
 }  // namespace
 

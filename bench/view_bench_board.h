@@ -1,6 +1,7 @@
 // The program on the headless host with a board view of 1920 x 1080 pixels at 96 pixels per
 // inch and a board of n holes in five tools spread over 100000 x 100000 mils, shown whole
-// ("&Vše") or zoomed so that a 64th of the padded board fills the window.
+// ("&Vše"), zoomed so that a 64th of the padded board fills the window, or its centre at
+// 100 % (a 44th of it in the window).
 #pragma once
 #include <memory>
 #include <random>
@@ -48,8 +49,10 @@ struct ViewBenchProgram {
     CTeboView& View() { return *app.m_pView; }
 
     void ShowAll() { app.DoCommand(ID_ZOOM_ALL); }
-    void ShowA64th() {
-        doc->m_zoom = kZoomedTo64th;
+    void ShowA64th() { ShowCentreAt(kZoomedTo64th); }
+    // The board's centre at the zoom, in percent.
+    void ShowCentreAt(int zoom) {
+        doc->m_zoom = zoom;
         doc->UpdateAllViews(nullptr);
         const CSize total = View().Window()->GetTotalSize();
         View().Window()->ScrollToPosition(

@@ -88,6 +88,25 @@ void BM_QtPaintAllAfterSortCommand(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
 }
 
+// The first paint after an update notice, the board's centre at 100 %.
+void BM_QtFirstPaintAt100(benchmark::State& state) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    p.ShowCentreAt(100);
+    QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    for (auto _ : state) {
+        p.doc->UpdateAllViews(nullptr);
+        CQtImageSurface surface(image, client);
+        p.View().OnPaint(surface, client);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void PanelSizes(benchmark::internal::Benchmark* b) {
+    for (int holes : {1000000, 10000000}) b->Args({holes, 0});
+    b->Unit(benchmark::kMillisecond);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int sorted : {0, 1})
         for (int holes : {10000, 100000, 1000000}) b->Args({holes, sorted});
@@ -100,6 +119,8 @@ BENCHMARK(BM_QtPaintA64th)->Apply(Sizes);
 BENCHMARK(BM_QtPaintA64thAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_QtPaintAllAfterReorder)->Apply(Sizes);
 BENCHMARK(BM_QtPaintAllAfterSortCommand)->Apply(Sizes);
+BENCHMARK(BM_QtFirstPaintAt100)->Apply(PanelSizes);
+BENCHMARK(BM_QtPaintAllAfterUpdate)->Name("BM_QtPaintAllAfterUpdate/panel")->Apply(PanelSizes);
 
 }  // namespace
 
