@@ -1,9 +1,11 @@
 #include "platform/dialog.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 
+#include "platform/dialog_state.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/message_box.h"
@@ -14,11 +16,14 @@ namespace tebo {
 
 CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_pParent(parent) {}
 
+CDialog::CDialog(const CDialogTemplate& t, CDialog* parent)
+    : m_templateId(t.id), m_pTemplate(&t), m_pParent(parent) {}
+
 CDialog::~CDialog() = default;
 
 const CDialogTemplate& CDialog::Template() const {
     static const CDialogTemplate kEmpty{0, "", 0, 0, {}};
-    const CDialogTemplate* t = FindDialogTemplate(m_templateId);
+    const CDialogTemplate* t = m_pTemplate ? m_pTemplate : FindDialogTemplate(m_templateId);
     return t ? *t : kEmpty;
 }
 
@@ -202,25 +207,16 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
 void DDX_Radio(CDataExchange* pDX, int id, int& value) {
     if (pDX->m_bFailed || !Wnd(pDX)) return;
     pDX->PrepareCtrl(id);
-    const CDialogTemplate& t = pDX->m_pDlgWnd->Template();
-    // The group: the radio buttons from id up to the next control that starts a group.
-    bool inGroup = false;
-    int index = 0;
+    // The group's buttons from id on.
+    std::vector<int> group = RadioGroup(pDX->m_pDlgWnd->Template().controls, id);
+    group.erase(group.begin(), std::find(group.begin(), group.end(), id));
     if (pDX->m_bSaveAndValidate) value = -1;
-    for (const CControlTemplate& c : t.controls) {
-        if (!inGroup) {
-            if (c.id != id) continue;
-            inGroup = true;
-        } else if ((c.style & WS_GROUP) || c.kind != CtrlKind::RadioButton) {
-            break;
-        }
-        if (c.kind != CtrlKind::RadioButton) break;
+    for (int index = 0; index < static_cast<int>(group.size()); ++index) {
         if (pDX->m_bSaveAndValidate) {
-            if (Wnd(pDX)->GetCheck(c.id)) value = index;
+            if (Wnd(pDX)->GetCheck(group[index])) value = index;
         } else {
-            Wnd(pDX)->SetCheck(c.id, index == value ? 1 : 0);
+            Wnd(pDX)->SetCheck(group[index], index == value ? 1 : 0);
         }
-        ++index;
     }
 }
 

@@ -24,6 +24,9 @@ constexpr int STN_DBLCLK = 1;
 class CDialog {
   public:
     explicit CDialog(int templateId, CDialog* parent = nullptr);
+    // A dialog built from a template of its own rather than one of the resources (which
+    // must outlive the dialog).
+    explicit CDialog(const CDialogTemplate& t, CDialog* parent = nullptr);
     virtual ~CDialog();
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
@@ -62,6 +65,7 @@ class CDialog {
 
   private:
     int m_templateId;
+    const CDialogTemplate* m_pTemplate = nullptr;
     CDialog* m_pParent;
     IDialogWindow* m_pWnd = nullptr;
 };

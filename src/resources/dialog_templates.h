@@ -25,6 +25,7 @@ enum class CtrlKind {
 // Styles.
 constexpr unsigned WS_GROUP = 0x00020000;  // first control of a group (radio groups)
 constexpr unsigned ES_RIGHT = 0x0002;      // right-aligned edit text
+constexpr unsigned ES_UPPERCASE = 0x0008;  // typed letters become capitals
 constexpr unsigned ES_NUMBER = 0x2000;     // only digits can be typed
 constexpr unsigned ES_READONLY = 0x0800;
 constexpr unsigned CBS_SIMPLE = 0x0001;        // list always shown below the edit field

@@ -1,9 +1,8 @@
 #include "resources/menu.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "platform/text_case.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {
@@ -103,15 +102,8 @@ const std::vector<CAccelerator>& Accelerators() {
 }
 
 int AcceleratorCommand(std::string_view keys) {
-    auto sameNoCase = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) ==
-                          std::tolower(static_cast<unsigned char>(y));
-               });
-    };
     for (const CAccelerator& a : Accelerators())
-        if (sameNoCase(a.keys, keys)) return a.id;
+        if (EqualNoCase(a.keys, keys)) return a.id;
     return 0;
 }
 

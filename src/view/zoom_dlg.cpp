@@ -1,7 +1,6 @@
 #include "view/zoom_dlg.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -15,14 +14,6 @@ namespace {
 constexpr int kLinesAboveSelection = 2;
 // The first visible line when the zoom is not in the list.
 constexpr int kTopWithoutSelection = 10;
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (prefix.size() > text.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
 }  // namespace
 
 std::string ZoomItemText(int zoom) {
@@ -48,9 +39,7 @@ bool CZoomDlg::OnInitDialog() {
     w->ResetContent(IDC_ZOOM_COMBO);
     for (int z : kZoomTable) w->AddString(IDC_ZOOM_COMBO, ZoomItemText(z));
     const std::string text = ZoomItemText(m_pZoom ? *m_pZoom : 100);
-    int found = -1;
-    for (int i = 0, n = w->GetCount(IDC_ZOOM_COMBO); i < n && found < 0; ++i)
-        if (StartsWithNoCase(w->GetLBText(IDC_ZOOM_COMBO, i), text)) found = i;
+    const int found = w->FindString(IDC_ZOOM_COMBO, -1, text);
     if (found >= 0) {
         w->SetCurSel(IDC_ZOOM_COMBO, found);
         w->SetTopIndex(IDC_ZOOM_COMBO,

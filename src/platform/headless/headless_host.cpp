@@ -125,11 +125,9 @@ int CHeadlessHost::MessageBox(const std::string& text, const std::string&, unsig
 
 int CHeadlessHost::DoModal(CDialog& dialog) {
     CHeadlessDialog window(dialog);
-    dialog.Attach(&window);
     int id = dialog.TemplateId();
     Print("dialog " + std::to_string(id) + " " + QuoteText(window.Caption()));
-    dialog.OnInitDialog();
-    window.StartFocus();
+    window.Open();
     bool driven = false;
     if (window.IsOpen()) {
         if (m_driver) {
@@ -154,10 +152,9 @@ int CHeadlessHost::DoModal(CDialog& dialog) {
 
 void CHeadlessHost::CreateModeless(CDialog& dialog) {
     auto window = std::make_unique<CHeadlessDialog>(dialog);
-    dialog.Attach(window.get());
     Print("progress " + std::to_string(dialog.TemplateId()) + " " + QuoteText(window->Caption()));
     m_modeless.push_back(std::move(window));
-    dialog.OnInitDialog();
+    m_modeless.back()->Open();
 }
 
 void CHeadlessHost::DestroyModeless(CDialog& dialog) {

@@ -1,10 +1,10 @@
 #include "platform/headless/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <set>
 #include <sstream>
 
 #include "app/app_context.h"
@@ -30,17 +30,18 @@ struct CScriptRunner::App {
 
 namespace {
 
-const std::set<std::string> kTopVerbs = {"command", "key", "mouse", "resize", "exit"};
-const std::set<std::string> kAnswerVerbs = {"file", "message", "dialog"};
-const std::set<std::string> kDialogVerbs = {"set",      "check", "radio",  "select", "click",
-                                            "dblclick", "ok",    "cancel", "close"};
-
 bool ToInt(const std::string& s, int& v) {
     if (s.empty()) return false;
     const char* b = s.data();
     if (*b == '+') ++b;
     auto r = std::from_chars(b, s.data() + s.size(), v);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+int IntWord(const CScriptLine& line, std::size_t i) {
+    int v = 0;
+    if (i < line.words.size()) ToInt(line.words[i], v);
+    return v;
 }
 
 std::vector<std::string> SplitWords(const std::string& s) {
@@ -67,7 +68,118 @@ std::string SetLine(const CHoleSet& s) {
     return o.str();
 }
 
+// Argument checks.
+using Words = std::vector<std::string>;
+
+bool Ints(const Words& w, std::size_t from, std::size_t count) {
+    int n = 0;
+    if (w.size() < from + count) return false;
+    for (std::size_t i = from; i < from + count; ++i)
+        if (!ToInt(w[i], n)) return false;
+    return true;
+}
+bool AnyArgs(const Words&) {
+    return true;
+}
+bool NoArgs(const Words& w) {
+    return w.empty();
+}
+bool SomeArgs(const Words& w) {
+    return !w.empty();
+}
+bool OneInt(const Words& w) {
+    return w.size() == 1 && Ints(w, 0, 1);
+}
+bool TwoInts(const Words& w) {
+    return w.size() == 2 && Ints(w, 0, 2);
+}
+bool IntThenText(const Words& w) {
+    return !w.empty() && Ints(w, 0, 1);
+}
+bool NameAndValue(const Words& w) {
+    return w.size() >= 2;
+}
+bool MouseArgs(const Words& w) {
+    return w.size() == 3 &&
+           (w[0] == "down" || w[0] == "up" || w[0] == "move" || w[0] == "dblclick") &&
+           Ints(w, 1, 2);
+}
+bool MessageArgs(const Words& w) {
+    return w.size() == 1 && AnswerCode(w[0]) != 0;
+}
+bool CheckArgs(const Words& w) {
+    return w.size() == 2 && Ints(w, 0, 1) && (w[1] == "0" || w[1] == "1");
+}
+bool DblClickArgs(const Words& w) {
+    return (w.size() == 1 || w.size() == 2) && Ints(w, 0, w.size());
+}
+bool FileArgs(const Words& w) {
+    return w.size() >= 2;
+}
+bool IdsArgs(const Words& w) {
+    return w.size() >= 2 && Ints(w, 1, w.size() - 1);
+}
+
 }  // namespace
+
+struct CScriptRunner::Verb {
+    const char* name;
+    Place place;
+    bool (*args)(const Words&);
+    void (CScriptRunner::*top)(const CScriptLine&) = nullptr;
+    std::string (CScriptRunner::*inDialog)(const CScriptLine&, CHeadlessDialog&) = nullptr;
+};
+
+struct CScriptRunner::PrintForm {
+    const char* name;
+    bool (*args)(const Words&);  // all words, the form's name first
+    void (CScriptRunner::*print)(const CScriptLine&, CHeadlessDialog*);
+};
+
+const std::vector<CScriptRunner::Verb>& CScriptRunner::Verbs() {
+    using R = CScriptRunner;
+    static const std::vector<Verb> kVerbs = {
+        {"setting", Place::Setup, NameAndValue},
+        {"start", Place::Setup, AnyArgs},
+        {"command", Place::Top, OneInt, &R::DoCommand},
+        {"key", Place::Top, SomeArgs, &R::DoKey},
+        {"mouse", Place::Top, MouseArgs, &R::DoMouse},
+        {"resize", Place::Top, TwoInts, &R::DoResize},
+        {"exit", Place::Top, NoArgs, &R::DoExit},
+        {"file", Place::Answer, SomeArgs},
+        {"message", Place::Answer, MessageArgs},
+        {"dialog", Place::Answer, OneInt},
+        {"set", Place::Dialog, IntThenText, nullptr, &R::DoSet},
+        {"check", Place::Dialog, CheckArgs, nullptr, &R::DoCheck},
+        {"radio", Place::Dialog, OneInt, nullptr, &R::DoRadio},
+        {"select", Place::Dialog, TwoInts, nullptr, &R::DoSelect},
+        {"click", Place::Dialog, OneInt, nullptr, &R::DoClick},
+        {"dblclick", Place::Dialog, DblClickArgs, nullptr, &R::DoDblClick},
+        {"ok", Place::Dialog, NoArgs, nullptr, &R::DoOk},
+        {"cancel", Place::Dialog, NoArgs, nullptr, &R::DoCancel},
+        {"close", Place::Dialog, NoArgs, nullptr, &R::DoClose},
+        {"print", Place::Print, SomeArgs},
+    };
+    return kVerbs;
+}
+
+const std::vector<CScriptRunner::PrintForm>& CScriptRunner::PrintForms() {
+    using R = CScriptRunner;
+    static const std::vector<PrintForm> kForms = {
+        {"dialog", AnyArgs, &R::PrintDialog},   {"board", AnyArgs, &R::PrintBoard},
+        {"drills", AnyArgs, &R::PrintDrills},   {"file", FileArgs, &R::PrintFile},
+        {"doc", AnyArgs, &R::PrintDoc},         {"status", AnyArgs, &R::PrintStatus},
+        {"enabled", IdsArgs, &R::PrintEnabled}, {"settings", AnyArgs, &R::PrintSettings},
+        {"view", AnyArgs, &R::PrintView},
+    };
+    return kForms;
+}
+
+const CScriptRunner::Verb* CScriptRunner::FindVerb(const std::string& name) {
+    for (const Verb& v : Verbs())
+        if (name == v.name) return &v;
+    return nullptr;
+}
 
 bool UnquoteText(const std::string& raw, std::string& text) {
     if (raw.empty() || raw.front() != '"') {
@@ -151,57 +263,16 @@ bool CScriptRunner::Parse(const std::string& text, const std::string& folder, st
             return false;
         };
         if (!UnquoteText(rest, line.text)) return fail("bad quoted text");
-        const std::string& v = line.verb;
-        const auto& w = line.words;
-        int n = 0;
-        auto needInts = [&](std::size_t from, std::size_t count) {
-            if (w.size() < from + count) return false;
-            for (std::size_t i = from; i < from + count; ++i)
-                if (!ToInt(w[i], n)) return false;
-            return true;
-        };
-        bool ok = true;
-        if (v == "setting")
-            ok = w.size() >= 2;
-        else if (v == "start")
-            ok = true;
-        else if (v == "command")
-            ok = w.size() == 1 && needInts(0, 1);
-        else if (v == "key")
-            ok = !w.empty();
-        else if (v == "mouse")
-            ok = w.size() == 3 &&
-                 (w[0] == "down" || w[0] == "up" || w[0] == "move" || w[0] == "dblclick") &&
-                 needInts(1, 2);
-        else if (v == "resize")
-            ok = w.size() == 2 && needInts(0, 2);
-        else if (v == "exit" || v == "ok" || v == "cancel" || v == "close")
-            ok = w.empty();
-        else if (v == "file")
-            ok = !w.empty();
-        else if (v == "message")
-            ok = w.size() == 1 && AnswerCode(w[0]) != 0;
-        else if (v == "dialog")
-            ok = w.size() == 1 && needInts(0, 1);
-        else if (v == "set")
-            ok = !w.empty() && needInts(0, 1);
-        else if (v == "check")
-            ok = w.size() == 2 && needInts(0, 1) && (w[1] == "0" || w[1] == "1");
-        else if (v == "radio" || v == "click")
-            ok = w.size() == 1 && needInts(0, 1);
-        else if (v == "select")
-            ok = w.size() == 2 && needInts(0, 2);
-        else if (v == "dblclick")
-            ok = (w.size() == 1 || w.size() == 2) && needInts(0, w.size());
-        else if (v == "print") {
-            static const std::set<std::string> kPrints = {"board",    "drills", "file",
-                                                          "doc",      "status", "enabled",
-                                                          "settings", "view",   "dialog"};
-            ok = !w.empty() && kPrints.count(w[0]) && (w[0] != "file" || w.size() >= 2) &&
-                 (w[0] != "enabled" || (w.size() >= 2 && needInts(1, w.size() - 1)));
-        } else
-            return fail("unknown action '" + v + "'");
-        if (!ok) return fail("bad arguments for '" + v + "'");
+        const Verb* verb = FindVerb(line.verb);
+        if (!verb) return fail("unknown action '" + line.verb + "'");
+        bool ok = verb->args(line.words);
+        if (ok && verb->place == Place::Print) {
+            const auto& forms = PrintForms();
+            auto form = std::find_if(forms.begin(), forms.end(),
+                                     [&](const PrintForm& f) { return line.words[0] == f.name; });
+            ok = form != forms.end() && form->args(line.words);
+        }
+        if (!ok) return fail("bad arguments for '" + line.verb + "'");
         m_lines.push_back(std::move(line));
     }
     return true;
@@ -249,144 +320,164 @@ int CScriptRunner::Run() {
     return m_scriptError || m_host.HadError() ? kUnanswered : kOk;
 }
 
+void CScriptRunner::LineError(const CScriptLine& line, const std::string& what) {
+    m_host.Error("line " + std::to_string(line.number) + ": " + what);
+}
+
 void CScriptRunner::SkipAnswer(const CScriptLine& line) {
-    m_host.Error("line " + std::to_string(line.number) + ": an answer nobody asked for: " +
-                 line.verb + (line.text.empty() ? "" : " " + line.text));
+    LineError(line, "an answer nobody asked for: " + line.verb +
+                        (line.text.empty() ? "" : " " + line.text));
     if (line.verb == "dialog")  // and the actions meant for it
         while (const CScriptLine* next = Peek()) {
-            if (!kDialogVerbs.count(next->verb) && next->verb != "print") break;
-            if (next->verb == "print" && next->words[0] != "dialog") break;
+            const Place place = FindVerb(next->verb)->place;
+            if (place != Place::Dialog && (place != Place::Print || next->words[0] != "dialog"))
+                break;
             ++m_next;
         }
 }
 
 void CScriptRunner::RunTopLevel(const CScriptLine& line) {
-    const std::string& v = line.verb;
-    CTeboApp& app = m_app->app;
-    if (kAnswerVerbs.count(v)) return SkipAnswer(line);
-    if (kDialogVerbs.count(v) || v == "setting" || v == "start") {
-        m_host.Error("line " + std::to_string(line.number) + ": '" + v + "' outside its place");
-        return;
+    const Verb& verb = *FindVerb(line.verb);
+    switch (verb.place) {
+        case Place::Answer:
+            return SkipAnswer(line);
+        case Place::Dialog:
+        case Place::Setup:
+            return LineError(line, "'" + line.verb + "' outside its place");
+        case Place::Print:
+            return RunPrint(line, nullptr);
+        case Place::Top:
+            break;
     }
-    if (v == "print") {
-        RunPrint(line, nullptr);
-        return;
-    }
-    if (app.HasExited() || m_startFailed) {
-        m_host.Error("line " + std::to_string(line.number) + ": the program has ended");
-        return;
-    }
-    if (v == "command") {
-        int id = 0;
-        ToInt(line.words[0], id);
-        if (!app.DoCommand(id)) m_host.Print("disabled " + std::to_string(id));
-    } else if (v == "key") {
-        int id = AcceleratorCommand(line.text);
-        if (id != 0 && !app.DoCommand(id)) m_host.Print("disabled " + std::to_string(id));
-    } else if (v == "mouse") {
-        int x = 0, y = 0;
-        ToInt(line.words[1], x);
-        ToInt(line.words[2], y);
-        CView* view = app.GetView();
-        bool& buttonDown = m_buttonDown;
-        const std::string& what = line.words[0];
-        if (what == "down") {
-            buttonDown = true;
-            view->OnLButtonDown(MK_LBUTTON, CPoint{x, y});
-        } else if (what == "up") {
-            buttonDown = false;
-            view->OnLButtonUp(0, CPoint{x, y});
-        } else if (what == "move") {
-            view->OnMouseMove(buttonDown ? MK_LBUTTON : 0, CPoint{x, y});
-        } else {
-            view->OnLButtonDblClk(MK_LBUTTON, CPoint{x, y});
-        }
-    } else if (v == "resize") {
-        int w = 0, h = 0;
-        ToInt(line.words[0], w);
-        ToInt(line.words[1], h);
-        if (CHeadlessView* view = m_host.View()) view->Resize(CSize{w, h});
-    } else if (v == "exit") {
-        if (app.OnAppExit()) app.ExitInstance();
+    if (m_app->app.HasExited() || m_startFailed) return LineError(line, "the program has ended");
+    (this->*verb.top)(line);
+}
+
+void CScriptRunner::DoCommand(const CScriptLine& line) {
+    const int id = IntWord(line, 0);
+    if (!m_app->app.DoCommand(id)) m_host.Print("disabled " + std::to_string(id));
+}
+
+void CScriptRunner::DoKey(const CScriptLine& line) {
+    const int id = AcceleratorCommand(line.text);
+    if (id != 0 && !m_app->app.DoCommand(id)) m_host.Print("disabled " + std::to_string(id));
+}
+
+void CScriptRunner::DoMouse(const CScriptLine& line) {
+    const CPoint at{IntWord(line, 1), IntWord(line, 2)};
+    CView* view = m_app->app.GetView();
+    const std::string& what = line.words[0];
+    if (what == "down") {
+        m_buttonDown = true;
+        view->OnLButtonDown(MK_LBUTTON, at);
+    } else if (what == "up") {
+        m_buttonDown = false;
+        view->OnLButtonUp(0, at);
+    } else if (what == "move") {
+        view->OnMouseMove(m_buttonDown ? MK_LBUTTON : 0, at);
+    } else {
+        view->OnLButtonDblClk(MK_LBUTTON, at);
     }
 }
 
-bool CScriptRunner::RunPrint(const CScriptLine& line, CHeadlessDialog* dialog) {
-    const std::string& what = line.words[0];
-    CTeboDoc* doc = TheDocument();
-    CTeboApp& app = m_app->app;
-    if (what == "dialog") {
-        if (!dialog) {
-            m_host.Error("line " + std::to_string(line.number) + ": no dialog is open");
-            return false;
-        }
-        m_host.Print("dialog " + std::to_string(dialog->Dialog().TemplateId()));
-        for (const std::string& s : dialog->Describe()) m_host.Print(s);
-    } else if (what == "board") {
-        if (!doc) return false;
-        const CPcb& pcb = *doc->m_pPcb;
-        std::ostringstream o;
-        o << "board bounds " << pcb.m_minX << ' ' << pcb.m_minY << ' ' << pcb.m_maxX << ' '
-          << pcb.m_maxY << " sets " << pcb.GetCount();
-        m_host.Print(o.str());
-        for (const CHoleSet* s : pcb) {
-            m_host.Print(SetLine(*s));
-            for (const CHole* h : *s)
-                m_host.Print("  " + std::to_string(h->m_x) + " " + std::to_string(h->m_y) +
-                             (h->IsSelected() ? " S" : ""));
-        }
-    } else if (what == "drills") {
-        if (!doc) return false;
-        for (const CDrill* d : *doc->m_pDrills)
-            m_host.Print("T" + std::to_string(d->m_tool) + " " + std::to_string(d->m_diameter));
-    } else if (what == "file") {
-        std::string path = Resolve(line.text.substr(line.text.find(' ') + 1));
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            m_host.Print("no file " + path);
-            return false;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        m_host.Print(QuoteBytes(ss.str()));
-    } else if (what == "doc") {
-        if (!doc) return false;
-        CFrameWnd* frame = app.GetMainWnd();
-        std::ostringstream o;
-        o << "doc caption " << QuoteText(frame ? frame->GetWindowText() : "") << " path "
-          << QuoteText(doc->GetPathName()) << " data " << QuoteText(doc->m_dataPath) << " drills "
-          << QuoteText(doc->m_drillPath) << " modified " << doc->IsModified() << " dataModified "
-          << doc->m_dataModified << " drillsModified " << doc->m_drillsModified << " zoom "
-          << doc->m_zoom << " undo " << doc->m_pUndoPcb->GetCount();
-        m_host.Print(o.str());
-    } else if (what == "status") {
-        CHeadlessFrame* frame = m_host.Frame();
-        m_host.Print("status " + QuoteText(frame ? frame->GetPaneText(1) : "") + " " +
-                     QuoteText(frame ? frame->GetPaneText(2) : ""));
-    } else if (what == "enabled") {
-        for (std::size_t i = 1; i < line.words.size(); ++i) {
-            int id = 0;
-            ToInt(line.words[i], id);
-            m_host.Print(line.words[i] + (app.IsCommandEnabled(id) ? " on" : " off"));
-        }
-    } else if (what == "settings") {
-        // As the store holds them after an exit; before it, as the exit would store them.
-        CMemoryProfile scratch;
-        CProfile* store = &m_host.MemoryProfile();
-        if (!app.HasExited()) {
-            AppSettings().SaveSettings(scratch);
-            scratch.WriteProfileInt(kSettingsGroup, "runCount", AppSettings().m_runCount);
-            store = &scratch;
-        }
-        for (const char* name :
-             {"backColor", "holeColor", "selColor", "autoDriLoad", "autoDriSave", "autoBackup",
-              "multiColor", "undefSize", "cUnits", "runCount", "vicinity", "unifround"})
-            m_host.Print(std::string(name) + " " +
-                         store->GetProfileString(kSettingsGroup, name, ""));
-    } else if (what == "view") {
-        m_host.Print(ScriptViewInfo(app));
+void CScriptRunner::DoResize(const CScriptLine& line) {
+    if (CHeadlessView* view = m_host.View())
+        view->Resize(CSize{IntWord(line, 0), IntWord(line, 1)});
+}
+
+void CScriptRunner::DoExit(const CScriptLine&) {
+    if (m_app->app.OnAppExit()) m_app->app.ExitInstance();
+}
+
+void CScriptRunner::RunPrint(const CScriptLine& line, CHeadlessDialog* dialog) {
+    for (const PrintForm& form : PrintForms())
+        if (line.words[0] == form.name) return (this->*form.print)(line, dialog);
+}
+
+void CScriptRunner::PrintDialog(const CScriptLine& line, CHeadlessDialog* dialog) {
+    if (!dialog) return LineError(line, "no dialog is open");
+    m_host.Print("dialog " + std::to_string(dialog->Dialog().TemplateId()));
+    m_host.Print("  caption " + QuoteText(dialog->Caption()));
+    for (const std::string& s : dialog->Describe()) m_host.Print(s);
+}
+
+void CScriptRunner::PrintBoard(const CScriptLine&, CHeadlessDialog*) {
+    const CTeboDoc* doc = TheDocument();
+    if (!doc) return;
+    const CPcb& pcb = *doc->m_pPcb;
+    std::ostringstream o;
+    o << "board bounds " << pcb.m_minX << ' ' << pcb.m_minY << ' ' << pcb.m_maxX << ' '
+      << pcb.m_maxY << " sets " << pcb.GetCount();
+    m_host.Print(o.str());
+    for (const CHoleSet* s : pcb) {
+        m_host.Print(SetLine(*s));
+        for (const CHole* h : *s)
+            m_host.Print("  " + std::to_string(h->m_x) + " " + std::to_string(h->m_y) +
+                         (h->IsSelected() ? " S" : ""));
     }
-    return true;
+}
+
+void CScriptRunner::PrintDrills(const CScriptLine&, CHeadlessDialog*) {
+    const CTeboDoc* doc = TheDocument();
+    if (!doc) return;
+    for (const CDrill* d : *doc->m_pDrills) {
+        std::ostringstream o;
+        o << 'T' << d->m_tool << ' ' << d->m_diameter;
+        m_host.Print(o.str());
+    }
+}
+
+void CScriptRunner::PrintFile(const CScriptLine& line, CHeadlessDialog*) {
+    const std::string path = Resolve(line.text.substr(line.text.find(' ') + 1));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return m_host.Print("no file " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    m_host.Print(QuoteBytes(ss.str()));
+}
+
+void CScriptRunner::PrintDoc(const CScriptLine&, CHeadlessDialog*) {
+    CTeboDoc* doc = TheDocument();
+    if (!doc) return;
+    CFrameWnd* frame = m_app->app.GetMainWnd();
+    std::ostringstream o;
+    o << "doc caption " << QuoteText(frame ? frame->GetWindowText() : "") << " path "
+      << QuoteText(doc->GetPathName()) << " data " << QuoteText(doc->m_dataPath) << " drills "
+      << QuoteText(doc->m_drillPath) << " modified " << doc->IsModified() << " dataModified "
+      << doc->m_dataModified << " drillsModified " << doc->m_drillsModified << " zoom "
+      << doc->m_zoom << " undo " << doc->m_pUndoPcb->GetCount();
+    m_host.Print(o.str());
+}
+
+void CScriptRunner::PrintStatus(const CScriptLine&, CHeadlessDialog*) {
+    CHeadlessFrame* frame = m_host.Frame();
+    m_host.Print("status " + QuoteText(frame ? frame->GetPaneText(1) : "") + " " +
+                 QuoteText(frame ? frame->GetPaneText(2) : ""));
+}
+
+void CScriptRunner::PrintEnabled(const CScriptLine& line, CHeadlessDialog*) {
+    for (std::size_t i = 1; i < line.words.size(); ++i)
+        m_host.Print(line.words[i] +
+                     (m_app->app.IsCommandEnabled(IntWord(line, i)) ? " on" : " off"));
+}
+
+void CScriptRunner::PrintSettings(const CScriptLine&, CHeadlessDialog*) {
+    // As the store holds them after an exit; before it, as the exit would store them.
+    CMemoryProfile scratch;
+    CProfile* store = &m_host.MemoryProfile();
+    if (!m_app->app.HasExited()) {
+        AppSettings().SaveSettings(scratch);
+        scratch.WriteProfileInt(kSettingsGroup, "runCount", AppSettings().m_runCount);
+        store = &scratch;
+    }
+    for (const char* name :
+         {"backColor", "holeColor", "selColor", "autoDriLoad", "autoDriSave", "autoBackup",
+          "multiColor", "undefSize", "cUnits", "runCount", "vicinity", "unifround"})
+        m_host.Print(std::string(name) + " " + store->GetProfileString(kSettingsGroup, name, ""));
+}
+
+void CScriptRunner::PrintView(const CScriptLine&, CHeadlessDialog*) {
+    m_host.Print(ScriptViewInfo(m_app->app));
 }
 
 bool CScriptRunner::AnswerMessage(const std::string&, unsigned, int& answer) {
@@ -416,48 +507,72 @@ bool CScriptRunner::DriveDialog(CHeadlessDialog& dialog) {
     while (dialog.IsOpen()) {
         const CScriptLine* next = Peek();
         if (!next) return false;
-        if (kAnswerVerbs.count(next->verb)) {
-            ++m_next;
-            SkipAnswer(*next);
-            continue;
-        }
-        if (!kDialogVerbs.count(next->verb) && next->verb != "print") return false;
+        const Verb& verb = *FindVerb(next->verb);
+        if (verb.place == Place::Top || verb.place == Place::Setup) return false;
         ++m_next;
-        if (next->verb == "print")
+        if (verb.place == Place::Answer) {
+            SkipAnswer(*next);
+        } else if (verb.place == Place::Print) {
             RunPrint(*next, &dialog);
-        else if (!RunInDialog(*next, dialog))
-            m_host.Error("line " + std::to_string(next->number) + ": dialog " +
-                         std::to_string(dialog.Dialog().TemplateId()) + " cannot '" + next->verb +
-                         (next->text.empty() ? "" : " " + next->text) + "'");
+        } else if (const std::string why = (this->*verb.inDialog)(*next, dialog); !why.empty()) {
+            LineError(*next, "dialog " + std::to_string(dialog.Dialog().TemplateId()) +
+                                 " cannot '" + next->verb +
+                                 (next->text.empty() ? "" : " " + next->text) + "'" +
+                                 (why == "-" ? "" : ": " + why));
+        }
     }
     return true;
 }
 
-bool CScriptRunner::RunInDialog(const CScriptLine& line, CHeadlessDialog& dialog) {
-    const std::string& v = line.verb;
-    const auto& w = line.words;
-    int id = 0, n = 0;
-    if (!w.empty()) ToInt(w[0], id);
-    if (v == "ok") return dialog.Click(IDOK);
-    if (v == "cancel") return dialog.Click(IDCANCEL);
-    if (v == "close") {
-        dialog.Close();
-        return true;
-    }
-    if (v == "set") {
-        std::size_t sp = line.text.find(' ');
-        std::string raw = sp == std::string::npos ? std::string() : line.text.substr(sp + 1);
-        std::string text;
-        // The text after the control id may be quoted on its own.
-        if (!UnquoteText(raw, text)) text = raw;
-        return dialog.Set(id, text);
-    }
-    if (v == "check") return dialog.Check(id, w[1] == "1");
-    if (v == "radio") return dialog.Radio(id);
-    if (v == "select") return ToInt(w[1], n) && dialog.Select(id, n);
-    if (v == "click") return dialog.Click(id);
-    if (v == "dblclick") return dialog.DblClick(id, w.size() > 1 && ToInt(w[1], n) ? n : -1);
-    return false;
+namespace {
+
+std::string Done(bool done) {
+    return done ? "" : "-";
+}
+
+}  // namespace
+
+std::string CScriptRunner::DoSet(const CScriptLine& line, CHeadlessDialog& dialog) {
+    const std::size_t sp = line.text.find(' ');
+    const std::string raw = sp == std::string::npos ? std::string() : line.text.substr(sp + 1);
+    std::string text;
+    // The text after the control id may be quoted on its own.
+    if (!UnquoteText(raw, text)) text = raw;
+    const TypeResult result = dialog.Type(IntWord(line, 0), text);
+    return result == TypeResult::Typed ? "" : TypeRefusal(result);
+}
+
+std::string CScriptRunner::DoCheck(const CScriptLine& line, CHeadlessDialog& dialog) {
+    return Done(dialog.Check(IntWord(line, 0), line.words[1] == "1"));
+}
+
+std::string CScriptRunner::DoRadio(const CScriptLine& line, CHeadlessDialog& dialog) {
+    return Done(dialog.Radio(IntWord(line, 0)));
+}
+
+std::string CScriptRunner::DoSelect(const CScriptLine& line, CHeadlessDialog& dialog) {
+    return Done(dialog.Select(IntWord(line, 0), IntWord(line, 1)));
+}
+
+std::string CScriptRunner::DoClick(const CScriptLine& line, CHeadlessDialog& dialog) {
+    return Done(dialog.Click(IntWord(line, 0)));
+}
+
+std::string CScriptRunner::DoDblClick(const CScriptLine& line, CHeadlessDialog& dialog) {
+    return Done(dialog.DblClick(IntWord(line, 0), line.words.size() > 1 ? IntWord(line, 1) : -1));
+}
+
+std::string CScriptRunner::DoOk(const CScriptLine&, CHeadlessDialog& dialog) {
+    return Done(dialog.Click(IDOK));
+}
+
+std::string CScriptRunner::DoCancel(const CScriptLine&, CHeadlessDialog& dialog) {
+    return Done(dialog.Click(IDCANCEL));
+}
+
+std::string CScriptRunner::DoClose(const CScriptLine&, CHeadlessDialog& dialog) {
+    dialog.Close();
+    return "";
 }
 
 }  // namespace tebo

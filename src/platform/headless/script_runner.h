@@ -39,14 +39,58 @@ class CScriptRunner : public IPromptDriver {
     bool AnswerFile(const CFileDialogRequest& request, std::string& path, bool& chosen) override;
     bool DriveDialog(CHeadlessDialog& dialog) override;
 
+    // The verbs of the language: where a line may stand, its arguments and what it does.
+    enum class Place {
+        Setup,   // before start-up
+        Top,     // an action of the operator on the main window
+        Answer,  // an answer to a prompt
+        Dialog,  // inside a dialog
+        Print,   // anywhere
+    };
+    struct Verb;
+    struct PrintForm;
+
   private:
     const CScriptLine* Peek() const;
     std::string Resolve(const std::string& path) const;
     void Start(const std::string& file);
     void RunTopLevel(const CScriptLine& line);
-    bool RunInDialog(const CScriptLine& line, CHeadlessDialog& dialog);
-    bool RunPrint(const CScriptLine& line, CHeadlessDialog* dialog);
     void SkipAnswer(const CScriptLine& line);
+    void LineError(const CScriptLine& line, const std::string& what);
+
+    // Actions of the operator on the main window.
+    void DoCommand(const CScriptLine& line);
+    void DoKey(const CScriptLine& line);
+    void DoMouse(const CScriptLine& line);
+    void DoResize(const CScriptLine& line);
+    void DoExit(const CScriptLine& line);
+
+    // Actions inside a dialog: "" when done, else why not ("-" for no reason to give).
+    std::string DoSet(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoCheck(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoRadio(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoSelect(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoClick(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoDblClick(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoOk(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoCancel(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoClose(const CScriptLine& line, CHeadlessDialog& dialog);
+
+    // The print forms.
+    void RunPrint(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintDialog(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintBoard(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintDrills(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintFile(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintDoc(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintStatus(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintEnabled(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintSettings(const CScriptLine& line, CHeadlessDialog* dialog);
+    void PrintView(const CScriptLine& line, CHeadlessDialog* dialog);
+
+    static const std::vector<Verb>& Verbs();
+    static const std::vector<PrintForm>& PrintForms();
+    static const Verb* FindVerb(const std::string& name);
 
     std::ostream& m_out;
     CHeadlessHost m_host;

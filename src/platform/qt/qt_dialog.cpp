@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -15,13 +14,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QThread>
+#include <QValidator>
 #include <QWindow>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "platform/message_box.h"
@@ -70,32 +68,43 @@ bool HasMnemonic(const std::string& text) {
     return false;
 }
 
-// The sort order of sorted lists: byte order with letter case ignored.
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) <
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-bool TakesFocus(CtrlKind kind) {
-    switch (kind) {
-        case CtrlKind::Edit:
-        case CtrlKind::ComboBox:
-        case CtrlKind::ListBox:
-        case CtrlKind::CheckBox:
-        case CtrlKind::RadioButton:
-        case CtrlKind::DefPushButton:
-        case CtrlKind::PushButton:
-            return true;
-        default:
-            return false;
-    }
-}
-
 unsigned ComboType(unsigned style) {
     const unsigned type = style & CBS_TYPEMASK;
     return type == 0 ? CBS_DROPDOWN : type;
+}
+
+// Typing into an edit field passes the same filter as the core's typing: capitals, the
+// length limit, digits only.
+class CTypingValidator : public QValidator {
+  public:
+    CTypingValidator(const CDialogState& state, int id, QObject* parent)
+        : QValidator(parent), m_state(state), m_id(id) {}
+
+    State validate(QString& input, int& pos) const override {
+        const CControlState* c = m_state.Find(m_id);
+        if (!c) return Acceptable;
+        std::string typed;
+        if (FilterTyped(*c, ToStdString(input), typed) != TypeResult::Typed) return Invalid;
+        const QString shown = ToQString(typed);
+        if (shown != input) {
+            input = shown;
+            pos = std::min(pos, static_cast<int>(input.size()));
+        }
+        return Acceptable;
+    }
+
+  private:
+    const CDialogState& m_state;
+    int m_id;
+};
+
+// The control a widget belongs to (itself or a composite around it), 0 for none.
+int ControlOf(const QObject* object, const QWidget* dialog) {
+    for (auto* w = qobject_cast<const QWidget*>(object); w && w != dialog; w = w->parentWidget()) {
+        const QVariant id = w->property(kControlProperty);
+        if (id.isValid()) return id.toInt();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -105,7 +114,7 @@ int CQtDialog::ModelessCount() {
 }
 
 CQtDialog::CQtDialog(CDialog& dialog, QWidget* parent, bool modeless)
-    : QDialog(parent), m_dialog(dialog), m_modeless(modeless), m_counted(modeless) {
+    : QDialog(parent), CStateDialogWindow(dialog), m_modeless(modeless), m_counted(modeless) {
     if (m_counted) ++g_modelessCount;
     setModal(!modeless);
     Build();
@@ -122,7 +131,7 @@ void CQtDialog::Retire() {
         m_counted = false;
         --g_modelessCount;
     }
-    if (m_dialog.Window() == this) m_dialog.Detach();
+    if (Dialog().Window() == this) Dialog().Detach();
     if (m_modeless) hide();
 }
 
@@ -134,8 +143,39 @@ QRect CQtDialog::DialogRect(int x, int y, int cx, int cy) const {
     return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
+// Building: one builder a control kind.
+
+CQtDialog::Builder CQtDialog::BuilderOf(CtrlKind kind) {
+    switch (kind) {
+        case CtrlKind::Static:
+            return &CQtDialog::BuildStatic;
+        case CtrlKind::Edit:
+            return &CQtDialog::BuildEdit;
+        case CtrlKind::PushButton:
+        case CtrlKind::DefPushButton:
+            return &CQtDialog::BuildButton;
+        case CtrlKind::CheckBox:
+            return &CQtDialog::BuildCheckBox;
+        case CtrlKind::RadioButton:
+            return &CQtDialog::BuildRadioButton;
+        case CtrlKind::GroupBox:
+            return &CQtDialog::BuildGroupBox;
+        case CtrlKind::ComboBox:
+            return &CQtDialog::BuildComboBox;
+        case CtrlKind::ListBox:
+            return &CQtDialog::BuildListBox;
+        case CtrlKind::Icon:
+            return &CQtDialog::BuildIcon;
+        case CtrlKind::Progress:
+            return &CQtDialog::BuildProgress;
+        case CtrlKind::Custom:
+            break;
+    }
+    return &CQtDialog::BuildCustom;
+}
+
 void CQtDialog::Build() {
-    const CDialogTemplate& t = m_dialog.Template();
+    const CDialogTemplate& t = Dialog().Template();
     setObjectName(QStringLiteral("dialog%1").arg(t.id));
     setWindowTitle(ToQString(t.caption));
 
@@ -146,249 +186,380 @@ void CQtDialog::Build() {
     const int alphabet = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = std::max(1.0, alphabet / 52.0 * kWidthAllowance);
-    const QRect client = DialogRect(0, 0, t.cx, t.cy);
-    setFixedSize(client.size());
+    setFixedSize(DialogRect(0, 0, t.cx, t.cy).size());
 
-    QButtonGroup* group = nullptr;
-    bool previousWasRadio = false;
-    m_controls.reserve(t.controls.size());
+    m_widgets.reserve(t.controls.size());
     for (const CControlTemplate& tc : t.controls) {
-        Control c;
-        c.kind = tc.kind;
-        c.id = tc.id;
-        c.style = tc.style;
-        c.text = std::string(tc.text);
+        Widgets w;
+        w.id = tc.id;
         const QRect r = DialogRect(tc.x, tc.y, tc.cx, tc.cy);
-        const int id = tc.id;
-        const QString text = ToQString(tc.text);
-        switch (tc.kind) {
-            case CtrlKind::Static: {
-                auto* label = new QLabel(this);
-                label->setTextFormat(Qt::PlainText);
-                const unsigned align = tc.style & 0x1F;
-                Qt::Alignment a = Qt::AlignTop;
-                a |= align == SS_CENTER ? Qt::AlignHCenter
-                                        : (align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
-                label->setAlignment(a);
-                label->setWordWrap(r.height() >= 2 * fm.height());
-                if (tc.style & SS_NOTIFY) label->installEventFilter(this);
-                c.widget = label;
-                break;
-            }
-            case CtrlKind::Edit: {
-                auto* edit = new QLineEdit(text, this);
-                if (tc.style & ES_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                if (tc.style & ES_NUMBER)
-                    edit->setValidator(new QRegularExpressionValidator(
-                        QRegularExpression(QStringLiteral("[0-9]*")), edit));
-                if (tc.style & ES_READONLY) edit->setReadOnly(true);
-                c.widget = c.edit = edit;
-                break;
-            }
-            case CtrlKind::PushButton:
-            case CtrlKind::DefPushButton: {
-                auto* button = new QPushButton(text, this);
-                button->setAutoDefault(true);
-                if (tc.kind == CtrlKind::DefPushButton) button->setDefault(true);
-                connect(button, &QPushButton::clicked, this,
-                        [this, id] { Notify(id, BN_CLICKED); });
-                c.widget = button;
-                break;
-            }
-            case CtrlKind::CheckBox: {
-                auto* box = new QCheckBox(text, this);
-                connect(box, &QCheckBox::clicked, this, [this, id] { Notify(id, BN_CLICKED); });
-                c.widget = box;
-                break;
-            }
-            case CtrlKind::RadioButton: {
-                auto* radio = new QRadioButton(text, this);
-                radio->setAutoExclusive(false);
-                // A group runs from a button that starts one over the buttons that follow it.
-                if (!previousWasRadio || (tc.style & WS_GROUP) || !group) {
-                    group = new QButtonGroup(this);
-                    group->setExclusive(true);
-                }
-                group->addButton(radio);
-                c.group = group;
-                connect(radio, &QRadioButton::clicked, this,
-                        [this, id] { Notify(id, BN_CLICKED); });
-                c.widget = radio;
-                break;
-            }
-            case CtrlKind::GroupBox: {
-                auto* box = new QGroupBox(text, this);
-                box->setFocusPolicy(Qt::NoFocus);
-                c.widget = box;
-                break;
-            }
-            case CtrlKind::ComboBox: {
-                c.text.clear();
-                const unsigned type = ComboType(tc.style);
-                if (type == CBS_SIMPLE) {
-                    // The list is always shown, below its edit field.
-                    auto* box = new QWidget(this);
-                    auto* edit = new QLineEdit(box);
-                    edit->setObjectName(QStringLiteral("ctrl%1.edit").arg(id));
-                    auto* list = new QListWidget(box);
-                    list->setObjectName(QStringLiteral("ctrl%1.list").arg(id));
-                    list->setSelectionMode(QAbstractItemView::SingleSelection);
-                    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-                    list->setUniformItemSizes(true);
-                    const int eh = std::min(r.height(), edit->sizeHint().height());
-                    edit->setGeometry(0, 0, r.width(), eh);
-                    list->setGeometry(0, eh + 1, r.width(), std::max(0, r.height() - eh - 1));
-                    box->setFocusProxy(edit);
-                    connect(list, &QListWidget::itemSelectionChanged, this, [this, id] {
-                        if (m_updating) return;
-                        Control* self = Find(id);
-                        const int sel = GetCurSel(id);
-                        if (!self) return;
-                        m_updating = true;
-                        if (sel >= 0) self->edit->setText(ToQString(self->items[sel]));
-                        m_updating = false;
-                        Notify(id, CBN_SELCHANGE);
-                    });
-                    connect(list, &QListWidget::itemDoubleClicked, this,
-                            [this, id] { Notify(id, CBN_DBLCLK); });
-                    connect(edit, &QLineEdit::textEdited, this, [this, id] {
-                        Control* self = Find(id);
-                        if (!self) return;
-                        m_updating = true;
-                        self->list->clearSelection();
-                        self->list->setCurrentRow(-1);
-                        m_updating = false;
-                    });
-                    c.widget = box;
-                    c.edit = edit;
-                    c.list = list;
-                } else {
-                    auto* combo = new QComboBox(this);
-                    combo->setEditable(type == CBS_DROPDOWN);
-                    combo->setInsertPolicy(QComboBox::NoInsert);
-                    if (combo->isEditable()) {
-                        combo->setCompleter(nullptr);
-                        c.edit = combo->lineEdit();
-                        c.edit->installEventFilter(this);
-                    }
-                    connect(combo, &QComboBox::currentIndexChanged, this, [this, id] {
-                        if (!m_updating) Notify(id, CBN_SELCHANGE);
-                    });
-                    c.widget = c.combo = combo;
-                }
-                break;
-            }
-            case CtrlKind::ListBox: {
-                c.text.clear();
-                auto* list = new QListWidget(this);
-                list->setSelectionMode(QAbstractItemView::SingleSelection);
-                list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-                list->setUniformItemSizes(true);
-                connect(list, &QListWidget::itemSelectionChanged, this, [this, id] {
-                    if (!m_updating) Notify(id, LBN_SELCHANGE);
-                });
-                connect(list, &QListWidget::itemDoubleClicked, this,
-                        [this, id] { Notify(id, LBN_DBLCLK); });
-                c.widget = c.list = list;
-                break;
-            }
-            case CtrlKind::Icon: {
-                auto* label = new QLabel(this);
-                label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                c.widget = label;
-                break;
-            }
-            case CtrlKind::Progress: {
-                auto* bar = new QProgressBar(this);
-                bar->setRange(0, 100);
-                bar->setValue(0);
-                bar->setTextVisible(false);
-                c.widget = bar;
-                break;
-            }
-            case CtrlKind::Custom: {
-                auto* area = new QFrame(this);
-                area->installEventFilter(this);
-                c.widget = area;
-                break;
-            }
-        }
-        previousWasRadio = tc.kind == CtrlKind::RadioButton;
-        c.widget->setObjectName(QStringLiteral("ctrl%1").arg(id));
-        c.widget->setProperty(kControlProperty, id);
-        c.widget->setGeometry(r);
-        if (c.combo) {
-            // A drop-down box's template height includes its list.
-            c.widget->resize(r.width(),
-                             std::max(c.combo->sizeHint().height(),
-                                      std::min(r.height(), DialogRect(0, 0, 0, 12).height())));
-        }
-        m_controls.push_back(std::move(c));
+        (this->*BuilderOf(tc.kind))(tc, r, w);
+        w.widget->setObjectName(QStringLiteral("ctrl%1").arg(tc.id));
+        w.widget->setProperty(kControlProperty, tc.id);
+        w.widget->setGeometry(r);
+        // The focus the operator moves goes into the state.
+        for (QWidget* part :
+             {w.widget, static_cast<QWidget*>(w.edit), static_cast<QWidget*>(w.list)})
+            if (part) part->installEventFilter(this);
+        if (tc.kind == CtrlKind::GroupBox) w.widget->lower();
+        m_widgets.push_back(w);
     }
+    LinkMnemonics();
+    for (std::size_t i = 0; i < m_widgets.size(); ++i)
+        ShowText(m_widgets[i], State().Controls()[i]);
+}
 
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        Control& c = m_controls[i];
-        if (c.kind == CtrlKind::GroupBox) c.widget->lower();
-        if (c.kind != CtrlKind::Static) continue;
-        // A label's mnemonic moves the focus to the control after it.
-        if (HasMnemonic(c.text)) {
-            for (std::size_t j = i + 1; j < m_controls.size(); ++j) {
-                if (TakesFocus(m_controls[j].kind)) {
-                    static_cast<QLabel*>(c.widget)->setBuddy(m_controls[j].widget);
-                    break;
-                }
+void CQtDialog::BuildStatic(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    const unsigned align = tc.style & 0x1F;
+    Qt::Alignment a = Qt::AlignTop;
+    a |= align == SS_CENTER ? Qt::AlignHCenter
+                            : (align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
+    label->setAlignment(a);
+    label->setWordWrap(r.height() >= 2 * QFontMetrics(font()).height());
+    w.widget = label;
+}
+
+void CQtDialog::BuildEdit(const CControlTemplate& tc, const QRect&, Widgets& w) {
+    auto* edit = new QLineEdit(this);
+    if (tc.style & ES_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (tc.style & ES_READONLY) edit->setReadOnly(true);
+    WatchEdit(tc.id, edit);
+    w.widget = w.edit = edit;
+}
+
+void CQtDialog::BuildButton(const CControlTemplate& tc, const QRect&, Widgets& w) {
+    auto* button = new QPushButton(ToQString(tc.text), this);
+    button->setAutoDefault(true);
+    if (tc.kind == CtrlKind::DefPushButton) button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, [this, id = tc.id] { Click(id, false); });
+    w.widget = button;
+}
+
+void CQtDialog::BuildCheckBox(const CControlTemplate& tc, const QRect&, Widgets& w) {
+    auto* box = new QCheckBox(ToQString(tc.text), this);
+    connect(box, &QCheckBox::clicked, this,
+            [this, id = tc.id](bool checked) { Check(id, checked ? 1 : 0, false); });
+    w.widget = box;
+}
+
+void CQtDialog::BuildRadioButton(const CControlTemplate& tc, const QRect&, Widgets& w) {
+    // The state keeps the group: a click checks this button and clears the others.
+    auto* radio = new QRadioButton(ToQString(tc.text), this);
+    radio->setAutoExclusive(false);
+    connect(radio, &QRadioButton::clicked, this, [this, id = tc.id] { Radio(id, false); });
+    w.widget = radio;
+}
+
+void CQtDialog::BuildGroupBox(const CControlTemplate& tc, const QRect&, Widgets& w) {
+    auto* box = new QGroupBox(ToQString(tc.text), this);
+    box->setFocusPolicy(Qt::NoFocus);
+    w.widget = box;
+}
+
+void CQtDialog::BuildComboBox(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+    if (ComboType(tc.style) == CBS_SIMPLE)
+        BuildSimpleCombo(tc, r, w);
+    else
+        BuildDropDownCombo(tc, r, w);
+}
+
+void CQtDialog::BuildSimpleCombo(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+    // The list is always shown, below its edit field.
+    auto* box = new QWidget(this);
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName(QStringLiteral("ctrl%1.edit").arg(tc.id));
+    auto* list = new QListWidget(box);
+    list->setObjectName(QStringLiteral("ctrl%1.list").arg(tc.id));
+    const int eh = std::min(r.height(), edit->sizeHint().height());
+    edit->setGeometry(0, 0, r.width(), eh);
+    list->setGeometry(0, eh + 1, r.width(), std::max(0, r.height() - eh - 1));
+    box->setFocusProxy(edit);
+    WatchEdit(tc.id, edit);
+    WatchList(tc.id, list);
+    w.widget = box;
+    w.edit = edit;
+    w.list = list;
+}
+
+void CQtDialog::BuildDropDownCombo(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+    auto* combo = new QComboBox(this);
+    combo->setEditable(ComboType(tc.style) == CBS_DROPDOWN);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (combo->isEditable()) {
+        combo->setCompleter(nullptr);
+        w.edit = combo->lineEdit();
+        WatchEdit(tc.id, w.edit);
+    }
+    connect(combo, &QComboBox::activated, this, [this, id = tc.id](int index) {
+        if (!m_updating) Select(id, index, false);
+    });
+    // A drop-down box's template height includes its list.
+    combo->setFixedHeight(std::max(combo->sizeHint().height(),
+                                   std::min(r.height(), DialogRect(0, 0, 0, 12).height())));
+    w.widget = w.combo = combo;
+}
+
+void CQtDialog::BuildListBox(const CControlTemplate& tc, const QRect&, Widgets& w) {
+    auto* list = new QListWidget(this);
+    WatchList(tc.id, list);
+    w.widget = w.list = list;
+}
+
+void CQtDialog::BuildIcon(const CControlTemplate&, const QRect&, Widgets& w) {
+    auto* label = new QLabel(this);
+    label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w.widget = label;
+}
+
+void CQtDialog::BuildProgress(const CControlTemplate&, const QRect&, Widgets& w) {
+    auto* bar = new QProgressBar(this);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    w.widget = bar;
+}
+
+void CQtDialog::BuildCustom(const CControlTemplate&, const QRect&, Widgets& w) {
+    // An area the program fills; it reports clicks.
+    auto* area = new QFrame(this);
+    w.widget = area;
+}
+
+void CQtDialog::WatchEdit(int id, QLineEdit* edit) {
+    edit->setValidator(new CTypingValidator(State(), id, edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& text) {
+        if (m_updating) return;
+        m_typing = true;
+        const bool typed = Type(id, ToStdString(text)) == TypeResult::Typed;
+        m_typing = false;
+        if (!typed) {
+            // Not taken after all: the field shows what the state holds.
+            m_updating = true;
+            edit->setText(ToQString(State().GetItemText(id)));
+            m_updating = false;
+        }
+    });
+}
+
+void CQtDialog::WatchList(int id, QListWidget* list) {
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setUniformItemSizes(true);
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, id, list] {
+        if (m_updating) return;
+        const QListWidgetItem* item = list->currentItem();
+        Select(id, item && item->isSelected() ? list->row(item) : -1, false);
+    });
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, id, list](QListWidgetItem* item) { DblClick(id, list->row(item), false); });
+    // The first visible line, as the operator or the program scrolled it.
+    connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, id](int top) { MutableState().SetTopIndex(id, top); });
+}
+
+void CQtDialog::LinkMnemonics() {
+    // A label's mnemonic moves the focus to the control after it.
+    const auto& controls = State().Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != CtrlKind::Static || !HasMnemonic(controls[i].text)) continue;
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            if (KindTakesFocus(controls[j].kind)) {
+                static_cast<QLabel*>(m_widgets[i].widget)->setBuddy(m_widgets[j].widget);
+                break;
             }
         }
-        ShowStaticText(c);
     }
 }
 
-void CQtDialog::ShowStaticText(Control& c) {
-    auto* label = qobject_cast<QLabel*>(c.widget);
-    if (!label) return;
-    label->setText(ToQString(label->buddy() ? c.text : StripMnemonic(c.text)));
-}
-
-CQtDialog::Control* CQtDialog::Find(int id) {
+CQtDialog::Widgets* CQtDialog::Find(int id) {
     if (id == IDC_STATIC) return nullptr;
-    for (Control& c : m_controls)
-        if (c.id == id) return &c;
+    for (Widgets& w : m_widgets)
+        if (w.id == id) return &w;
     return nullptr;
 }
 
-const CQtDialog::Control* CQtDialog::Find(int id) const {
+const CQtDialog::Widgets* CQtDialog::Find(int id) const {
     return const_cast<CQtDialog*>(this)->Find(id);
 }
 
 QWidget* CQtDialog::ControlWidget(int id) const {
-    const Control* c = Find(id);
-    return c ? c->widget : nullptr;
-}
-
-bool CQtDialog::IsSorted(const Control& c) const {
-    return (c.kind == CtrlKind::ComboBox && (c.style & CBS_SORT)) ||
-           (c.kind == CtrlKind::ListBox && (c.style & LBS_SORT));
+    const Widgets* w = Find(id);
+    return w ? w->widget : nullptr;
 }
 
 void CQtDialog::Notify(int id, int code) {
-    if (!m_retired) m_dialog.OnCommand(id, code);
+    if (!m_retired) CStateDialogWindow::Notify(id, code);
 }
 
-void CQtDialog::Initialise() {
-    m_dialog.Attach(this);
-    for (const Control& c : m_controls)
-        if (TakesFocus(c.kind)) {
-            SetFocus(c.id);
+// Showing the state.
+
+void CQtDialog::ShowChange(int id, DialogChange what, int index) {
+    if (what == DialogChange::Caption) {
+        setWindowTitle(ToQString(State().Caption()));
+        return;
+    }
+    if (what == DialogChange::Focus) {
+        ShowFocus(id);
+        return;
+    }
+    const Widgets* w = Find(id);
+    const CControlState* c = State().Find(id);
+    if (!w || !c) return;
+    const bool updating = m_updating;
+    m_updating = true;
+    switch (what) {
+        case DialogChange::Text:
+            ShowText(*w, *c);
             break;
-        }
-    m_dialog.OnInitDialog();
+        case DialogChange::Limit:  // the typing filter reads it from the state
+            break;
+        case DialogChange::Check:
+            if (c->IsCheckable()) static_cast<QAbstractButton*>(w->widget)->setChecked(c->check);
+            break;
+        case DialogChange::Items:
+            ShowItems(*w, *c);
+            break;
+        case DialogChange::ItemAdded:
+            if (w->list) w->list->insertItem(index, ToQString(c->items[index]));
+            if (w->combo) w->combo->insertItem(index, ToQString(c->items[index]));
+            // Qt moves its current line along; a combo box also picks a first line itself.
+            if (w->combo || (w->list && w->list->currentRow() != c->curSel)) ShowSelection(*w, *c);
+            break;
+        case DialogChange::Selection:
+            ShowSelection(*w, *c);
+            break;
+        case DialogChange::TopIndex:
+            ShowTopIndex(*w, *c);
+            break;
+        case DialogChange::EditSelection:
+            if (!m_typing) ShowEditSelection(*w, *c);
+            break;
+        case DialogChange::Enabled:
+            w->widget->setEnabled(c->enabled);
+            break;
+        case DialogChange::Shown:
+            w->widget->setVisible(c->shown);
+            break;
+        case DialogChange::Color:
+            ShowColor(*w, *c);
+            break;
+        case DialogChange::Progress:
+            ShowProgress(*w, *c);
+            break;
+        case DialogChange::Focus:
+        case DialogChange::Caption:
+            break;
+    }
+    m_updating = updating;
 }
+
+void CQtDialog::ShowText(const Widgets& w, const CControlState& c) {
+    const QString text = ToQString(c.text);
+    switch (c.kind) {
+        case CtrlKind::Static:
+            if (auto* label = qobject_cast<QLabel*>(w.widget))
+                label->setText(label->buddy() ? text : ToQString(StripMnemonic(c.text)));
+            break;
+        case CtrlKind::Edit:
+        case CtrlKind::ComboBox:
+            // Unchanged text keeps the caret where the operator put it.
+            if (w.edit && w.edit->text() != text) w.edit->setText(text);
+            break;
+        case CtrlKind::PushButton:
+        case CtrlKind::DefPushButton:
+        case CtrlKind::CheckBox:
+        case CtrlKind::RadioButton:
+            static_cast<QAbstractButton*>(w.widget)->setText(text);
+            break;
+        case CtrlKind::GroupBox:
+            static_cast<QGroupBox*>(w.widget)->setTitle(text);
+            break;
+        default:
+            break;
+    }
+}
+
+void CQtDialog::ShowItems(const Widgets& w, const CControlState& c) {
+    if (w.list) w.list->clear();
+    if (w.combo) w.combo->clear();
+    ShowText(w, c);
+}
+
+void CQtDialog::ShowSelection(const Widgets& w, const CControlState& c) {
+    if (w.list) {
+        w.list->clearSelection();
+        w.list->setCurrentRow(c.curSel);
+        if (c.curSel >= 0) {
+            PrepareList(w.list);
+            w.list->scrollToItem(w.list->item(c.curSel), QAbstractItemView::EnsureVisible);
+        }
+    }
+    if (w.combo) w.combo->setCurrentIndex(c.curSel);
+    ShowText(w, c);
+}
+
+void CQtDialog::ShowTopIndex(const Widgets& w, const CControlState& c) {
+    if (!w.list) return;  // a drop-down list is not on the screen: the state keeps it
+    PrepareList(w.list);
+    w.list->verticalScrollBar()->setValue(c.topIndex);
+    // The last lines cannot scroll to the top: the list keeps the nearest it can.
+    MutableState().SetTopIndex(c.id, w.list->verticalScrollBar()->value());
+}
+
+void CQtDialog::ShowFocus(int id) {
+    const Widgets* w = Find(id);
+    if (!w) {
+        if (QWidget* focus = focusWidget()) focus->clearFocus();
+        return;
+    }
+    QWidget* target = w->edit && w->combo ? w->edit : w->widget;
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void CQtDialog::ShowEditSelection(const Widgets& w, const CControlState& c) {
+    if (!w.edit) return;
+    const int length = static_cast<int>(w.edit->text().size());
+    int start = std::clamp(c.selStart, 0, length);
+    int end = c.selEnd < 0 ? length : std::clamp(c.selEnd, 0, length);
+    if (end < start) std::swap(start, end);
+    w.edit->setSelection(start, end - start);
+}
+
+void CQtDialog::ShowColor(const Widgets& w, const CControlState& c) {
+    if (!c.color) return;
+    QPalette palette = w.widget->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(GetRValue(*c.color), GetGValue(*c.color), GetBValue(*c.color)));
+    w.widget->setPalette(palette);
+    w.widget->setAutoFillBackground(true);
+    w.widget->update();
+}
+
+void CQtDialog::ShowProgress(const Widgets& w, const CControlState& c) {
+    auto* bar = static_cast<QProgressBar*>(w.widget);
+    bar->setRange(c.rangeLo, c.rangeHi);
+    bar->setValue(c.pos);
+}
+
+void CQtDialog::PrepareList(QListWidget* list) const {
+    // Lay the lines out now, even before the dialog is on the screen, so that scrolling
+    // and the first visible line are known at once.
+    if (!list->isVisible()) {
+        QResizeEvent resize(list->size(), list->size());
+        QCoreApplication::sendEvent(list, &resize);
+    }
+    list->doItemsLayout();
+}
+
+// Running.
 
 int CQtDialog::RunModal() {
     Initialise();
     if (!m_ended) exec();
-    m_dialog.Detach();
+    Dialog().Detach();
     return m_result;
 }
 
@@ -418,7 +589,7 @@ void CQtDialog::accept() {
 
 void CQtDialog::reject() {
     // The close box and Escape.
-    if (!m_ended && !m_retired) m_dialog.OnCancel();
+    if (!m_ended && !m_retired) Dialog().OnCancel();
 }
 
 void CQtDialog::PressDefaultButton() {
@@ -451,262 +622,41 @@ void CQtDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CQtDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        // An editable drop-down box keeps Enter to itself; in a dialog it means the default
-        // button, as everywhere else.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            PressDefaultButton();
-            return true;
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (const int id = ControlOf(watched, this)) FocusTaken(id);
+            break;
+        case QEvent::KeyPress: {
+            // An editable drop-down box keeps Enter to itself; in a dialog it means the
+            // default button, as everywhere else.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (qobject_cast<QComboBox*>(watched->parent()) &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                PressDefaultButton();
+                return true;
+            }
+            break;
         }
-        return QDialog::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QVariant id = widget ? widget->property(kControlProperty) : QVariant();
-        const Control* c = id.isValid() ? Find(id.toInt()) : nullptr;
-        // Statics that report clicks, and the areas the program fills.
-        if (c && c->widget == widget &&
-            (c->kind == CtrlKind::Static || c->kind == CtrlKind::Custom) &&
-            mouse->button() == Qt::LeftButton && widget->isEnabled()) {
-            Notify(c->id, event->type() == QEvent::MouseButtonPress ? STN_CLICKED : STN_DBLCLK);
-            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // Statics that report clicks, and the areas the program fills.
+            const int id = watched->property(kControlProperty).toInt();
+            const CControlState* c = State().Find(id);
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (c && (c->kind == CtrlKind::Static || c->kind == CtrlKind::Custom) &&
+                mouse->button() == Qt::LeftButton) {
+                const bool taken = event->type() == QEvent::MouseButtonPress
+                                       ? Click(id, false)
+                                       : DblClick(id, -1, false);
+                if (taken) return true;
+            }
+            break;
         }
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-std::string CQtDialog::GetItemText(int id) const {
-    const Control* c = Find(id);
-    if (!c) return {};
-    switch (c->kind) {
-        case CtrlKind::Edit:
-            return ToStdString(c->edit->text());
-        case CtrlKind::ComboBox:
-            if (c->edit) return ToStdString(c->edit->text());
-            return c->combo->currentIndex() >= 0 ? c->items[c->combo->currentIndex()]
-                                                 : std::string();
-        default:
-            return c->text;
-    }
-}
-
-void CQtDialog::SetItemText(int id, const std::string& text) {
-    Control* c = Find(id);
-    if (!c) return;
-    m_updating = true;
-    switch (c->kind) {
-        case CtrlKind::Static:
-            c->text = text;
-            ShowStaticText(*c);
-            break;
-        case CtrlKind::Edit:
-            c->edit->setText(ToQString(text));
-            break;
-        case CtrlKind::PushButton:
-        case CtrlKind::DefPushButton:
-        case CtrlKind::CheckBox:
-        case CtrlKind::RadioButton:
-            c->text = text;
-            static_cast<QAbstractButton*>(c->widget)->setText(ToQString(text));
-            break;
-        case CtrlKind::GroupBox:
-            c->text = text;
-            static_cast<QGroupBox*>(c->widget)->setTitle(ToQString(text));
-            break;
-        case CtrlKind::ComboBox:
-            if (c->edit) c->edit->setText(ToQString(text));
-            break;
-        default:
-            c->text = text;
-            break;
-    }
-    m_updating = false;
-}
-
-int CQtDialog::GetCheck(int id) const {
-    const Control* c = Find(id);
-    if (!c || (c->kind != CtrlKind::CheckBox && c->kind != CtrlKind::RadioButton)) return 0;
-    return static_cast<QAbstractButton*>(c->widget)->isChecked() ? 1 : 0;
-}
-
-void CQtDialog::SetCheck(int id, int state) {
-    Control* c = Find(id);
-    if (!c || (c->kind != CtrlKind::CheckBox && c->kind != CtrlKind::RadioButton)) return;
-    auto* button = static_cast<QAbstractButton*>(c->widget);
-    if (!state && c->group && button->isChecked()) {
-        // An exclusive group keeps one button checked; the program may clear them all.
-        c->group->setExclusive(false);
-        button->setChecked(false);
-        c->group->setExclusive(true);
-    } else {
-        button->setChecked(state != 0);
-    }
-}
-
-void CQtDialog::ResetContent(int id) {
-    Control* c = Find(id);
-    if (!c) return;
-    m_updating = true;
-    c->items.clear();
-    c->topIndex = 0;
-    if (c->list) c->list->clear();
-    if (c->combo) c->combo->clear();
-    if (c->kind == CtrlKind::ComboBox && c->edit) c->edit->clear();
-    m_updating = false;
-}
-
-int CQtDialog::AddString(int id, const std::string& text) {
-    Control* c = Find(id);
-    if (!c || (!c->list && !c->combo)) return -1;
-    auto pos = c->items.end();
-    if (IsSorted(*c)) pos = std::upper_bound(c->items.begin(), c->items.end(), text, LessNoCase);
-    const int index = static_cast<int>(pos - c->items.begin());
-    c->items.insert(pos, text);
-    m_updating = true;
-    if (c->list) c->list->insertItem(index, ToQString(text));
-    if (c->combo) {
-        // Adding a line selects nothing, and leaves the edit field as it was.
-        const int before = c->combo->currentIndex();
-        const QString editText = c->edit ? c->edit->text() : QString();
-        c->combo->insertItem(index, ToQString(text));
-        if (before < 0 && c->combo->currentIndex() >= 0) {
-            c->combo->setCurrentIndex(-1);
-            if (c->edit) c->edit->setText(editText);
-        }
-    }
-    m_updating = false;
-    return index;
-}
-
-int CQtDialog::GetCount(int id) const {
-    const Control* c = Find(id);
-    return c ? static_cast<int>(c->items.size()) : 0;
-}
-
-std::string CQtDialog::GetLBText(int id, int index) const {
-    const Control* c = Find(id);
-    if (!c || index < 0 || index >= static_cast<int>(c->items.size())) return {};
-    return c->items[index];
-}
-
-int CQtDialog::GetCurSel(int id) const {
-    const Control* c = Find(id);
-    if (!c) return -1;
-    if (c->list) {
-        const QListWidgetItem* item = c->list->currentItem();
-        return item && item->isSelected() ? c->list->row(item) : -1;
-    }
-    if (c->combo) return c->combo->currentIndex();
-    return -1;
-}
-
-void CQtDialog::PrepareList(QListWidget* list) const {
-    // Lay the lines out now, even before the dialog is on the screen, so that scrolling
-    // and the first visible line are known at once.
-    if (!list->isVisible()) {
-        QResizeEvent resize(list->size(), list->size());
-        QCoreApplication::sendEvent(list, &resize);
-    }
-    list->doItemsLayout();
-}
-
-void CQtDialog::SetCurSel(int id, int index) {
-    Control* c = Find(id);
-    if (!c) return;
-    const int count = static_cast<int>(c->items.size());
-    if (index < 0 || index >= count) index = -1;
-    m_updating = true;
-    if (c->list) {
-        c->list->clearSelection();
-        c->list->setCurrentRow(index);
-        if (index >= 0) {
-            PrepareList(c->list);
-            c->list->scrollToItem(c->list->item(index), QAbstractItemView::EnsureVisible);
-        }
-        if (c->kind == CtrlKind::ComboBox && c->edit)
-            c->edit->setText(index >= 0 ? ToQString(c->items[index]) : QString());
-    }
-    if (c->combo) {
-        c->combo->setCurrentIndex(index);
-        if (c->edit && index < 0) c->edit->clear();
-    }
-    m_updating = false;
-}
-
-int CQtDialog::GetTopIndex(int id) const {
-    const Control* c = Find(id);
-    if (!c) return 0;
-    if (c->list) {
-        PrepareList(c->list);
-        return c->list->verticalScrollBar()->value();
-    }
-    return c->topIndex;
-}
-
-void CQtDialog::SetTopIndex(int id, int index) {
-    Control* c = Find(id);
-    if (!c) return;
-    const int last = std::max(0, static_cast<int>(c->items.size()) - 1);
-    index = std::clamp(index, 0, last);
-    if (c->list) {
-        PrepareList(c->list);
-        c->list->verticalScrollBar()->setValue(index);
-    } else {
-        c->topIndex = index;
-    }
-}
-
-void CQtDialog::SetFocus(int id) {
-    Control* c = Find(id);
-    if (!c || !c->widget->isEnabled()) return;
-    if (c->edit && c->kind == CtrlKind::ComboBox)
-        c->edit->setFocus(Qt::OtherFocusReason);
-    else
-        c->widget->setFocus(Qt::OtherFocusReason);
-}
-
-int CQtDialog::GetFocus() const {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this) focus = focusWidget();
-    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
-        const QVariant id = w->property(kControlProperty);
-        if (id.isValid()) return id.toInt();
-    }
-    return 0;
-}
-
-void CQtDialog::SetSel(int id, int start, int end) {
-    Control* c = Find(id);
-    if (!c || !c->edit) return;
-    const int length = static_cast<int>(c->edit->text().size());
-    start = std::clamp(start, 0, length);
-    end = end < 0 ? length : std::clamp(end, 0, length);
-    if (end < start) std::swap(start, end);
-    c->edit->setSelection(start, end - start);
-}
-
-void CQtDialog::EnableItem(int id, bool enable) {
-    if (Control* c = Find(id)) c->widget->setEnabled(enable);
-}
-
-void CQtDialog::SetRange(int id, int lower, int upper) {
-    Control* c = Find(id);
-    if (!c || c->kind != CtrlKind::Progress) return;
-    static_cast<QProgressBar*>(c->widget)->setRange(lower, std::max(lower, upper));
-}
-
-void CQtDialog::SetPos(int id, int pos) {
-    Control* c = Find(id);
-    if (!c || c->kind != CtrlKind::Progress) return;
-    auto* bar = static_cast<QProgressBar*>(c->widget);
-    bar->setValue(std::clamp(pos, bar->minimum(), bar->maximum()));
-}
-
-void CQtDialog::SetCaption(const std::string& caption) {
-    setWindowTitle(ToQString(caption));
 }
 
 void CQtDialog::UpdateWindow() {

@@ -1,29 +1,28 @@
 // A dialog window built from a dialog template: every control of the template becomes a Qt
 // widget at its place (dialog units converted with the dialog font's base units), named
-// "ctrl<id>". Clicks, selection changes and double-clicks go to the dialog object as
-// commands; the window closes only when the dialog object ends it.
+// "ctrl<id>". The controls' state lives in the core's dialog state; the widgets show it, and
+// what the operator does in them goes back into it and to the dialog object as commands.
+// The window closes only when the dialog object ends it.
 #pragma once
 #include <QDialog>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
-#include "platform/dialog_window.h"
+#include "platform/dialog_state_window.h"
 
-class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
 
 namespace tebo {
 
-class CQtDialog : public QDialog, public IDialogWindow {
+class CQtDialog : public QDialog, public CStateDialogWindow {
     Q_OBJECT
   public:
     CQtDialog(CDialog& dialog, QWidget* parent, bool modeless);
     ~CQtDialog() override;
 
-    CDialog& Dialog() { return m_dialog; }
     // Runs the dialog modally (OnInitDialog first); the value given to EndDialog.
     int RunModal();
     // Shows the dialog modeless (OnInitDialog first) and puts it on the screen at once.
@@ -42,25 +41,6 @@ class CQtDialog : public QDialog, public IDialogWindow {
     static int ModelessCount();
 
     // IDialogWindow
-    std::string GetItemText(int id) const override;
-    void SetItemText(int id, const std::string& text) override;
-    int GetCheck(int id) const override;
-    void SetCheck(int id, int state) override;
-    void ResetContent(int id) override;
-    int AddString(int id, const std::string& text) override;
-    int GetCount(int id) const override;
-    std::string GetLBText(int id, int index) const override;
-    int GetCurSel(int id) const override;
-    void SetCurSel(int id, int index) override;
-    int GetTopIndex(int id) const override;
-    void SetTopIndex(int id, int index) override;
-    void SetFocus(int id) override;
-    int GetFocus() const override;
-    void SetSel(int id, int start, int end) override;
-    void EnableItem(int id, bool enable) override;
-    void SetRange(int id, int lower, int upper) override;
-    void SetPos(int id, int pos) override;
-    void SetCaption(const std::string& caption) override;
     void UpdateWindow() override;
     void EndDialog(int result) override;
 
@@ -71,44 +51,66 @@ class CQtDialog : public QDialog, public IDialogWindow {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Notify(int id, int code) override;
+    void ShowChange(int id, DialogChange what, int index) override;
 
   private:
-    struct Control {
-        CtrlKind kind = CtrlKind::Static;
+    // The widgets of one control.
+    struct Widgets {
         int id = 0;
-        unsigned style = 0;
         QWidget* widget = nullptr;
         QLineEdit* edit = nullptr;    // an edit box, or the edit field of a combo box
         QListWidget* list = nullptr;  // a list box, or the list of a combo shown always
         QComboBox* combo = nullptr;   // a drop-down combo box
-        QButtonGroup* group = nullptr;
-        std::string text;                // the text as given, '&' included
-        std::vector<std::string> items;  // the lines of a list or combo box
-        int topIndex = 0;                // of a drop-down list, whose list is not on screen
     };
+    using Builder = void (CQtDialog::*)(const CControlTemplate& tc, const QRect& r, Widgets& w);
 
     void Build();
-    QRect DialogRect(int x, int y, int cx, int cy) const;
-    Control* Find(int id);
-    const Control* Find(int id) const;
-    void Notify(int id, int code);
-    void PressDefaultButton();
-    void ShowStaticText(Control& c);
-    void PrepareList(QListWidget* list) const;
-    // Attaches the dialog, gives the first control the focus and runs its initialisation.
-    void Initialise();
-    void EnsureOnScreen();
-    bool IsSorted(const Control& c) const;
+    static Builder BuilderOf(CtrlKind kind);
+    void BuildStatic(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildEdit(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildButton(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildCheckBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildRadioButton(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildGroupBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildComboBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildSimpleCombo(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildDropDownCombo(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildListBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildIcon(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildProgress(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildCustom(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    // The operator's typing and list picks go into the state.
+    void WatchEdit(int id, QLineEdit* edit);
+    void WatchList(int id, QListWidget* list);
+    void LinkMnemonics();
 
-    CDialog& m_dialog;
-    std::vector<Control> m_controls;
+    QRect DialogRect(int x, int y, int cx, int cy) const;
+    Widgets* Find(int id);
+    const Widgets* Find(int id) const;
+    void PressDefaultButton();
+    void PrepareList(QListWidget* list) const;
+    void EnsureOnScreen();
+
+    // Showing the state.
+    void ShowText(const Widgets& w, const CControlState& c);
+    void ShowItems(const Widgets& w, const CControlState& c);
+    void ShowSelection(const Widgets& w, const CControlState& c);
+    void ShowTopIndex(const Widgets& w, const CControlState& c);
+    void ShowFocus(int id);
+    void ShowEditSelection(const Widgets& w, const CControlState& c);
+    void ShowColor(const Widgets& w, const CControlState& c);
+    void ShowProgress(const Widgets& w, const CControlState& c);
+
+    std::vector<Widgets> m_widgets;
     double m_baseX = 6;
     double m_baseY = 13;
     bool m_modeless = false;
     bool m_counted = false;  // among the modeless dialogs shown
     bool m_retired = false;  // the dialog object may be gone: leave it alone
     bool m_ended = false;
-    bool m_updating = false;  // the program changes a control: no notifications
+    bool m_updating = false;  // the widgets are shown the state: no notifications
+    bool m_typing = false;    // the operator types: the widget shows the caret already
     bool m_exposed = false;
     int m_result = 2;
 };
