@@ -1,0 +1,117 @@
+// The drilling order of suboptimisation against the plain loop that tries every remaining
+// hole at every step.
+#include "operations/drilling_order.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+#include "operations/point_patterns.h"
+
+namespace tebo {
+namespace {
+
+using test::Pattern;
+
+// From the current point, every remaining hole in list order; a later one wins only with a
+// strictly smaller distance. The distance is written out here again, in 64 bits.
+std::vector<std::uint32_t> PlainOrder(const std::vector<CPoint>& points) {
+    std::vector<std::uint32_t> remaining;
+    for (std::uint32_t i = 0; i < points.size(); ++i) remaining.push_back(i);
+    std::vector<std::uint32_t> order;
+    std::int64_t cx = 0, cy = 0;
+    while (!remaining.empty()) {
+        std::size_t chosen = 0;
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t k = 0; k < remaining.size(); ++k) {
+            const CPoint p = points[remaining[k]];
+            const std::int64_t ex = (p.x - cx) / 10, ey = (p.y - cy) / 10;
+            if (ex * ex + ey * ey < best) {
+                best = ex * ex + ey * ey;
+                chosen = k;
+            }
+        }
+        const CPoint p = points[remaining[chosen]];
+        cx = p.x;
+        cy = p.y;
+        order.push_back(remaining[chosen]);
+        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(chosen));
+    }
+    return order;
+}
+
+struct OrderCase {
+    const char* name;
+    std::vector<CPoint> points;
+    std::vector<std::uint32_t> order;
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KnownOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(KnownOrder, IsTheNearestNeighbourTourWithListOrderOnTies) {
+    EXPECT_EQ(NearestNeighbourOrder(GetParam().points), GetParam().order);
+    EXPECT_EQ(PlainOrder(GetParam().points), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KnownOrder,
+    ::testing::Values(
+        // From (5, 5) both others are at 9² + 0² = 81: the first in the list wins.
+        OrderCase{"TieAfterTheFirstPick", {{5, 5}, {100, 0}, {0, 100}}, {0, 1, 2}},
+        OrderCase{"TieAfterTheFirstPickOtherListOrder", {{0, 100}, {5, 5}, {100, 0}}, {1, 0, 2}},
+        // (9, 0) and (0, 3) are both 0 from the origin.
+        OrderCase{"OffsetsBelowTenTie", {{9, 0}, {0, 3}}, {0, 1}},
+        OrderCase{"OffsetsBelowTenTieOtherListOrder", {{0, 3}, {9, 0}}, {0, 1}},
+        // Truncation toward zero: -19 / 10 is -1, as near as 19 / 10.
+        OrderCase{"NegativeOffsetsTruncateTowardZero", {{19, 0}, {-19, 0}, {-20, 0}}, {0, 1, 2}},
+        OrderCase{"Single", {{70000, -3}}, {0}}, OrderCase{"Empty", {}, {}},
+        // 50000² does not fit 32 bits; a 32-bit metric would wrap and go there first.
+        OrderCase{"OffsetsBeyond32BitSquares", {{500000, 0}, {400000, 0}}, {1, 0}},
+        OrderCase{"CornersOfTheCoordinates",
+                  {{2147483647, 2147483647}, {-2147483647 - 1, -2147483647 - 1}, {1000, 0}},
+                  {2, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PatternCase {
+    Pattern pattern;
+    int n;
+    friend void PrintTo(const PatternCase& c, std::ostream* os) {
+        *os << test::PatternName(c.pattern) << " n " << c.n;
+    }
+};
+
+class SameAsPlainLoop : public ::testing::TestWithParam<PatternCase> {};
+
+TEST_P(SameAsPlainLoop, OnEveryPattern) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const auto points = test::MakePoints(GetParam().pattern, GetParam().n, seed);
+        EXPECT_EQ(NearestNeighbourOrder(points), PlainOrder(points)) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, SameAsPlainLoop,
+    ::testing::Values(PatternCase{Pattern::Random, 1500}, PatternCase{Pattern::Clustered, 1500},
+                      PatternCase{Pattern::Coincident, 600}, PatternCase{Pattern::Collinear, 1500},
+                      PatternCase{Pattern::Lattice, 1500}, PatternCase{Pattern::Extreme, 1500},
+                      PatternCase{Pattern::Random, 7}, PatternCase{Pattern::Lattice, 9}),
+    [](const auto& info) {
+        return test::PatternName(info.param.pattern) + std::to_string(info.param.n);
+    });
+
+TEST(DrillingOrderReport, CountsUpToEveryHoleAndEndsWithTheTotal) {
+    const auto points = test::MakePoints(Pattern::Random, 10000, 3);
+    std::vector<std::size_t> told;
+    NearestNeighbourOrder(points, [&](std::size_t placed) { told.push_back(placed); });
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), points.size());
+    for (std::size_t i = 1; i < told.size(); ++i) EXPECT_LT(told[i - 1], told[i]);
+    EXPECT_LT(told.size(), points.size() / 100) << "reported far too often";
+}
+
+}  // namespace
+}  // namespace tebo
