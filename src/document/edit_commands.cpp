@@ -91,7 +91,9 @@ void CTeboDoc::RegisterEditCommands() {
     edit(ID_EDIT_SORT_X, kUsual, sortBy('x'), sets);
     edit(ID_EDIT_SORT_Y, kUsual, sortBy('y'), sets);
     // The reordering leaves every hole where it was: no bounds, no views.
-    edit(ID_EDIT_SUBOPTIMIZE, kBackup | kDrillsFirst | kData, NoOperation, sets);
+    edit(
+        ID_EDIT_SUBOPTIMIZE, kBackup | kDrillsFirst | kData,
+        [](CTeboDoc& d) { d.m_pPcb->Suboptimize(); }, sets);
     edit(
         ID_EDIT_SWAP_XY, kUsual, [](CTeboDoc& d) { d.m_pPcb->SwapXY(); }, sets);
     edit(
@@ -103,8 +105,10 @@ void CTeboDoc::RegisterEditCommands() {
         ID_EDIT_MIRROR_Y, kUsual, [](CTeboDoc& d) { d.m_pPcb->MirrorAboutY(); }, sets);
     edit(
         ID_EDIT_CORRECT, kUsual, [](CTeboDoc& d) { d.m_pPcb->CorrectDimensions(); }, sets);
-    edit(ID_EDIT_PANELIZE, kUsual, NoOperation, sets);
-    edit(ID_EDIT_DUPLICATES, kUsual, NoOperation, sets);
+    edit(
+        ID_EDIT_PANELIZE, kUsual, [](CTeboDoc& d) { d.m_pPcb->Panelize(); }, sets);
+    edit(
+        ID_EDIT_DUPLICATES, kUsual, [](CTeboDoc& d) { d.m_pPcb->CheckDuplicates(); }, sets);
     edit(ID_EDIT_CONTROL_HOLES, kUsual, NoOperation, setsAndDrills);
     edit(ID_EDIT_ORDER_NUMBER, kUsual, NoOperation, setsAndDrills);
     // Unification and pre-drilling change the drill table too; they cannot be undone.

@@ -67,6 +67,17 @@ class CPcb : public CObList<CHoleSet> {
     bool MirrorAboutX();
     bool MirrorAboutY();
     bool CorrectDimensions();
+    // Suboptimisation (operations/suboptimize.cpp): every set, hidden and empty ones too,
+    // drilled nearest neighbour first from the origin, with a progress display; the holes
+    // stay where they are and lose their selection.
+    void Suboptimize();
+    void SuboptimizeSet(CHoleSet* set);
+    // The duplicate check (operations/duplicates.cpp): marks, or deletes, every hole within
+    // the asked distance of an earlier hole that stays.
+    void CheckDuplicates();
+    // Panelisation (operations/panelize.cpp): the board repeated along X and Y as its dialog
+    // asks; a panel that would not fit is refused with the board unchanged.
+    void Panelize();
     // Mirrors, swaps and shifts a copy of the board for the LPKF export (io/lpkf_export.cpp);
     // false when a step was refused.
     bool TransformForExport();

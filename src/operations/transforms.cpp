@@ -20,8 +20,8 @@ void ReportCoordinatesOutOfRange() {
                   MB_ICONEXCLAMATION | MB_OK);
 }
 
-bool HundredthsMmToMils(std::int32_t hundredths, std::int32_t& mils) {
-    const double v = static_cast<double>(hundredths) * 0.3937 + 0.49;
+bool HundredthsMmToMils(std::int32_t hundredths, std::int32_t& mils, double rounding) {
+    const double v = static_cast<double>(hundredths) * 0.3937 + rounding;
     if (!FitsInt32(v)) return false;
     mils = TruncToInt32(v);
     return true;

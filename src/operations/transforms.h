@@ -8,8 +8,9 @@ namespace tebo {
 // coordinate (exclamation icon, OK).
 void ReportCoordinatesOutOfRange();
 
-// A shift given in hundredths of a millimetre, in mils: v × 0.3937 + 0.49, truncated toward
-// zero (0.49, not 0.5). False when the result would not fit a coordinate.
-bool HundredthsMmToMils(std::int32_t hundredths, std::int32_t& mils);
+// A shift given in hundredths of a millimetre, in mils: v × 0.3937 + rounding, truncated
+// toward zero (the shift dialog rounds with 0.49, panelisation with 0.5). False when the
+// result would not fit a coordinate.
+bool HundredthsMmToMils(std::int32_t hundredths, std::int32_t& mils, double rounding = 0.49);
 
 }  // namespace tebo

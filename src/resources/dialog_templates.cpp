@@ -9,8 +9,8 @@ const CControlTemplate* CDialogTemplate::FindControl(int controlId) const {
 }
 
 const CDialogTemplate* FindDialogTemplate(int id) {
-    for (const auto* group :
-         {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates()})
+    for (const auto* group : {&FileDialogTemplates(), &EditDialogTemplates(),
+                              &ViewDialogTemplates(), &TidyDialogTemplates()})
         for (const CDialogTemplate& t : *group)
             if (t.id == id) return &t;
     return nullptr;

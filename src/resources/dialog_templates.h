@@ -62,6 +62,7 @@ struct CDialogTemplate {
 const std::vector<CDialogTemplate>& FileDialogTemplates();
 const std::vector<CDialogTemplate>& EditDialogTemplates();
 const std::vector<CDialogTemplate>& ViewDialogTemplates();
+const std::vector<CDialogTemplate>& TidyDialogTemplates();
 
 // The template with that resource id, or null.
 const CDialogTemplate* FindDialogTemplate(int id);

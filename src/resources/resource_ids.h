@@ -69,6 +69,13 @@ constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 constexpr int IDS_SAVE_MODIFIED = 33001;
 constexpr int IDS_PARAMETERS = 33005;
 constexpr int IDS_BAD_VALUE = 33006;
+constexpr int IDS_PANEL_NEGATIVE_SHIFT = 33008;
+constexpr int IDS_PANEL_NEGATIVE_COUNT = 33009;
+constexpr int IDS_PANEL_NO_SHIFT = 33010;
+constexpr int IDS_PANEL_ZERO_SHIFT_ONE_MOTIF = 33011;
+constexpr int IDS_PANEL_ONE_MOTIF_ZERO_SHIFT = 33012;
+constexpr int IDS_PANEL_ZERO_COUNT = 33013;
+constexpr int IDS_PANEL_SHORT_SHIFT = 33015;
 // The framework's own messages.
 constexpr int AFX_IDP_FAILED_TO_OPEN_DOC = 61704;
 constexpr int AFX_IDP_FAILED_TO_SAVE_DOC = 61705;
@@ -83,6 +90,10 @@ constexpr int IDD_ZOOM = 133;
 constexpr int IDD_SHIFT = 165;
 constexpr int IDD_CORRECT = 170;
 constexpr int IDD_COEFFICIENT = 171;
+constexpr int IDD_PANELIZE = 161;
+constexpr int IDD_DUPLICATES = 167;
+constexpr int IDD_DUPLICATES_PROGRESS = 168;
+constexpr int IDD_SUBOPTIMIZE_PROGRESS = 169;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -95,5 +106,24 @@ constexpr int IDC_SHIFT_MM = 1115;
 constexpr int IDC_CORRECT_X = 1144;
 constexpr int IDC_CORRECT_Y = 1143;
 constexpr int IDC_ZOOM_COMBO = 1044;
+constexpr int IDC_PANEL_SHIFT_X = 1099;
+constexpr int IDC_PANEL_COPIES_X = 1100;
+constexpr int IDC_PANEL_SHIFT_Y = 1101;
+constexpr int IDC_PANEL_COPIES_Y = 1102;
+constexpr int IDC_PANEL_MILS = 1103;
+constexpr int IDC_PANEL_MM = 1067;
+constexpr int IDC_DUP_REMOVE = 1128;
+constexpr int IDC_DUP_DISTANCE = 1129;
+constexpr int IDC_DUP_TOTAL = 1130;
+constexpr int IDC_DUP_VISITED = 1131;
+constexpr int IDC_DUP_FOUND = 1132;
+constexpr int IDC_DUP_BAR = 1133;
+constexpr int IDC_SUBOPT_BAR = 1133;  // the whole run
+constexpr int IDC_SUBOPT_TOTAL = 1134;
+constexpr int IDC_SUBOPT_DONE = 1135;
+constexpr int IDC_SUBOPT_SET_BAR = 1136;
+constexpr int IDC_SUBOPT_SET_TOTAL = 1137;
+constexpr int IDC_SUBOPT_SET_DONE = 1138;
+constexpr int IDC_SUBOPT_SET_LABEL = 1139;
 
 }  // namespace tebo

@@ -60,6 +60,13 @@ constexpr Entry kStrings[] = {
     {33001, "Uložit změněný soubor %1 ?"},
     {33005, "Parametry"},
     {33006, "Nesprávně zadaná hodnota"},
+    {33008, "Posuv nesmí být záporný !"},
+    {33009, "Počet motivů nesmí být záporný !"},
+    {33010, "Alespoň jeden posuv musí být nenulový !"},
+    {33011, "Při nulovém posuvu musí být jen jeden motiv !"},
+    {33012, "Je-li v ose jeden motiv, posuv musí být nulový !"},
+    {33013, "Počet kopií nesmí být nulový !"},
+    {33015, "Posuv meší než 10 mm ! Pokračovat ?"},
     // The framework's own messages.
     {61704, "Soubor %1 nelze otevřít."},
     {61705, "Soubor %1 nelze uložit."},

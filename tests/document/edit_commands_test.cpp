@@ -119,6 +119,8 @@ struct FrameCase {
     const char* bounds;  // and its bounds
     bool undoable;       // the undo copy holds the board as it was
     const char* flags;
+    int cancelled = 0;                       // a dialog the command opens, answered with Cancel
+    std::vector<std::string> messages = {};  // what the operation says
 };
 
 class Frame : public EditCommands, public ::testing::WithParamInterface<FrameCase> {};
@@ -131,6 +133,7 @@ TEST_P(Frame, BacksUpRunsTheOperationAndMarksTheDocument) {
     Select(0, 1);
     Pcb().m_minX = -1;  // stale
     const std::string before = Text(Pcb());
+    if (c.cancelled) p.Host().QueueDialog(c.cancelled, [](CHeadlessDialog& d) { d.Click(2); });
     ASSERT_TRUE(p.App().DoCommand(c.id));
     EXPECT_EQ(Text(Pcb()), c.after);
     EXPECT_EQ(Bounds(Pcb()), c.bounds);
@@ -146,7 +149,8 @@ TEST_P(Frame, BacksUpRunsTheOperationAndMarksTheDocument) {
         EXPECT_FALSE(Enabled(kUndo));
     }
     EXPECT_EQ(Flags(), c.flags);
-    EXPECT_TRUE(p.Messages().empty());
+    EXPECT_EQ(p.Messages(), c.messages);
+    EXPECT_FALSE(p.Host().HadError());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,13 +167,20 @@ INSTANTIATE_TEST_SUITE_P(
         // About the stale bounds -1..30: x := 29 − x.
         FrameCase{kMirrorY, "T1 (19,5) (-1,40)* (19,20) | T2 (9,7) | T3", "-1 5 19 40", true,
                   "modified 1 data 1 drills 0"},
-        // Suboptimisation neither recomputes the bounds nor updates the views.
-        FrameCase{kSuboptimize, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "-1 5 30 40", true,
-                  "modified 1 data 1 drills 0"},
+        // Suboptimisation neither recomputes the bounds nor updates the views; it reorders
+        // and unselects, and says so of the empty set.
+        FrameCase{kSuboptimize,
+                  "T1 (10,5) (10,20) (30,40) | T2 (20,7) | T3",
+                  "-1 5 30 40",
+                  true,
+                  "modified 1 data 1 drills 0",
+                  0,
+                  {Message("none", "OK", "Chyba - hCount == 0", "OK")}},
         FrameCase{kPanelize, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
-                  "modified 1 data 1 drills 0"},
-        FrameCase{kDuplicates, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
-                  "modified 1 data 1 drills 0"},
+                  "modified 1 data 1 drills 0", 161},
+        // The duplicate check clears the selection before its dialog, so a cancel keeps that.
+        FrameCase{kDuplicates, "T1 (10,5) (30,40) (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
+                  "modified 1 data 1 drills 0", 167},
         FrameCase{kControlHoles, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
                   "modified 1 data 1 drills 0"},
         FrameCase{kOrderNumber, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,

@@ -5,43 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <ostream>
 #include <vector>
 
+#include "operations/plain_loops.h"
 #include "operations/point_patterns.h"
 
 namespace tebo {
 namespace {
 
 using test::Pattern;
-
-// From the current point, every remaining hole in list order; a later one wins only with a
-// strictly smaller distance. The distance is written out here again, in 64 bits.
-std::vector<std::uint32_t> PlainOrder(const std::vector<CPoint>& points) {
-    std::vector<std::uint32_t> remaining;
-    for (std::uint32_t i = 0; i < points.size(); ++i) remaining.push_back(i);
-    std::vector<std::uint32_t> order;
-    std::int64_t cx = 0, cy = 0;
-    while (!remaining.empty()) {
-        std::size_t chosen = 0;
-        std::int64_t best = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t k = 0; k < remaining.size(); ++k) {
-            const CPoint p = points[remaining[k]];
-            const std::int64_t ex = (p.x - cx) / 10, ey = (p.y - cy) / 10;
-            if (ex * ex + ey * ey < best) {
-                best = ex * ex + ey * ey;
-                chosen = k;
-            }
-        }
-        const CPoint p = points[remaining[chosen]];
-        cx = p.x;
-        cy = p.y;
-        order.push_back(remaining[chosen]);
-        remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(chosen));
-    }
-    return order;
-}
+using test::PlainOrder;
 
 struct OrderCase {
     const char* name;

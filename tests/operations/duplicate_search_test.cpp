@@ -8,34 +8,17 @@
 #include <ostream>
 #include <vector>
 
+#include "operations/plain_loops.h"
 #include "operations/point_patterns.h"
 
 namespace tebo {
 namespace {
 
 using test::Pattern;
+using test::PlainScan;
 
 constexpr std::uint32_t kKept = kKeptHole;
 constexpr std::int32_t kMax = 2147483647, kMin = -kMax - 1;
-
-// Exact in 128 bits, with no per-axis shortcut.
-bool Near(CPoint a, CPoint b, std::uint32_t d) {
-    const __int128 dx = static_cast<__int128>(a.x) - b.x;
-    const __int128 dy = static_cast<__int128>(a.y) - b.y;
-    return dx * dx + dy * dy <= static_cast<__int128>(d) * d;
-}
-
-// Every hole not yet found, in scan order, finds every later hole within D not yet found.
-std::vector<std::uint32_t> PlainScan(const std::vector<CPoint>& points, std::uint32_t d) {
-    std::vector<std::uint32_t> finder(points.size(), kKept);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (finder[i] != kKept) continue;
-        for (std::size_t j = i + 1; j < points.size(); ++j)
-            if (finder[j] == kKept && Near(points[i], points[j], d))
-                finder[j] = static_cast<std::uint32_t>(i);
-    }
-    return finder;
-}
 
 struct DistanceCase {
     const char* name;
@@ -51,7 +34,7 @@ TEST_P(Distance, IsExactForEveryUnsignedDistance) {
     const DistanceCase& c = GetParam();
     EXPECT_EQ(WithinDistance(c.a, c.b, c.d), c.near);
     EXPECT_EQ(WithinDistance(c.b, c.a, c.d), c.near);
-    EXPECT_EQ(Near(c.a, c.b, c.d), c.near);
+    EXPECT_EQ(test::PlainNear(c.a, c.b, c.d), c.near);
 }
 
 INSTANTIATE_TEST_SUITE_P(

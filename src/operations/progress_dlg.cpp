@@ -1,0 +1,23 @@
+#include "operations/progress_dlg.h"
+
+#include "platform/dialog_window.h"
+
+namespace tebo {
+
+void CProgressDlg::Flush() {
+    if (!Window()) return;
+    Transfer();
+    UpdateData(false);
+    Window()->UpdateWindow();
+    m_shown = std::chrono::steady_clock::now();
+    m_everShown = true;
+}
+
+void CProgressDlg::Changed() {
+    // The clock is read on every 64th change only: some operations report every hole.
+    if (m_everShown && (++m_calls & 63) != 0) return;
+    if (m_everShown && std::chrono::steady_clock::now() - m_shown < kInterval) return;
+    Flush();
+}
+
+}  // namespace tebo

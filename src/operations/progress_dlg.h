@@ -1,0 +1,31 @@
+// A modeless progress display of a long operation. The operation tells it its counters as
+// often as it likes; the window shows them at a human rate, about every 50 ms, and at once
+// when told to (at the end of a run, so that the last counts are what stays on show).
+#pragma once
+#include <chrono>
+
+#include "platform/dialog.h"
+
+namespace tebo {
+
+class CProgressDlg : public CDialog {
+  public:
+    using CDialog::CDialog;
+
+    // Shows the counters now.
+    void Flush();
+
+  protected:
+    // Shows the counters when the last showing is long enough ago.
+    void Changed();
+    // Formats the counters into the texts and moves the bars.
+    virtual void Transfer() = 0;
+
+  private:
+    static constexpr std::chrono::milliseconds kInterval{50};
+    std::chrono::steady_clock::time_point m_shown{};
+    unsigned m_calls = 0;
+    bool m_everShown = false;
+};
+
+}  // namespace tebo
