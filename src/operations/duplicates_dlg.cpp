@@ -1,6 +1,5 @@
 #include "operations/duplicates_dlg.h"
 
-#include "platform/format.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {
@@ -15,16 +14,13 @@ void CDuplicatesDlg::DoDataExchange(CDataExchange* pDX) {
 CDuplicatesProgressDlg::CDuplicatesProgressDlg() : CProgressDlg(IDD_DUPLICATES_PROGRESS) {}
 
 void CDuplicatesProgressDlg::SetTotal(int holes) {
-    m_total = {holes, true};
-    Changed();
+    Set(m_total, holes);
 }
 void CDuplicatesProgressDlg::SetVisited(int holes) {
-    m_visited = {holes, true};
-    Changed();
+    Set(m_visited, holes);
 }
 void CDuplicatesProgressDlg::SetFound(int holes) {
-    m_found = {holes, true};
-    Changed();
+    Set(m_found, holes);
 }
 
 bool CDuplicatesProgressDlg::OnInitDialog() {
@@ -37,12 +33,9 @@ bool CDuplicatesProgressDlg::OnInitDialog() {
 }
 
 void CDuplicatesProgressDlg::Transfer() {
-    const auto text = [](const Counter& c) {
-        return c.given ? Format("%d", c.value) : std::string();
-    };
-    m_totalText = text(m_total);
-    m_visitedText = text(m_visited);
-    m_foundText = text(m_found);
+    m_totalText = m_total.Text();
+    m_visitedText = m_visited.Text();
+    m_foundText = m_found.Text();
     if (IDialogWindow* w = Window()) {
         if (m_total.given) w->SetRange(IDC_DUP_BAR, 0, m_total.value);
         if (m_visited.given) w->SetPos(IDC_DUP_BAR, m_visited.value);

@@ -36,11 +36,7 @@ class CDuplicatesProgressDlg : public CProgressDlg {
     void Transfer() override;
 
   private:
-    struct Counter {
-        int value = 0;
-        bool given = false;
-    };
-    Counter m_total, m_visited, m_found;
+    CCounter m_total, m_visited, m_found;
     std::string m_totalText, m_visitedText, m_foundText;
 };
 

@@ -1,6 +1,7 @@
 #include "operations/progress_dlg.h"
 
 #include "platform/dialog_window.h"
+#include "platform/format.h"
 
 namespace tebo {
 
@@ -11,6 +12,15 @@ void CProgressDlg::Flush() {
     Window()->UpdateWindow();
     m_shown = std::chrono::steady_clock::now();
     m_everShown = true;
+}
+
+std::string CProgressDlg::CCounter::Text(const char* format) const {
+    return given ? Format(format, value) : std::string();
+}
+
+void CProgressDlg::Set(CCounter& counter, int value) {
+    counter = {value, true};
+    Changed();
 }
 
 void CProgressDlg::Changed() {

@@ -3,6 +3,7 @@
 // when told to (at the end of a run, so that the last counts are what stays on show).
 #pragma once
 #include <chrono>
+#include <string>
 
 #include "platform/dialog.h"
 
@@ -16,7 +17,15 @@ class CProgressDlg : public CDialog {
     void Flush();
 
   protected:
-    // Shows the counters when the last showing is long enough ago.
+    // A counter of the display; its text stays empty until it is first given a value.
+    struct CCounter {
+        int value = 0;
+        bool given = false;
+        std::string Text(const char* format = "%d") const;
+    };
+    // Gives the counter its value; the window shows it when the last showing is long enough
+    // ago.
+    void Set(CCounter& counter, int value);
     void Changed();
     // Formats the counters into the texts and moves the bars.
     virtual void Transfer() = 0;

@@ -1,6 +1,5 @@
 #include "operations/suboptimize_dlg.h"
 
-#include "platform/format.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {
@@ -8,35 +7,27 @@ namespace tebo {
 CSuboptimizeProgressDlg::CSuboptimizeProgressDlg() : CProgressDlg(IDD_SUBOPTIMIZE_PROGRESS) {}
 
 void CSuboptimizeProgressDlg::SetTotal(int holes) {
-    m_total = {holes, true};
-    Changed();
+    Set(m_total, holes);
 }
 void CSuboptimizeProgressDlg::SetDone(int holes) {
-    m_done = {holes, true};
-    Changed();
+    Set(m_done, holes);
 }
 void CSuboptimizeProgressDlg::SetSetLabel(int tool) {
-    m_tool = {tool, true};
-    Changed();
+    Set(m_tool, tool);
 }
 void CSuboptimizeProgressDlg::SetSetTotal(int holes) {
-    m_setTotal = {holes, true};
-    Changed();
+    Set(m_setTotal, holes);
 }
 void CSuboptimizeProgressDlg::SetSetDone(int holes) {
-    m_setDone = {holes, true};
-    Changed();
+    Set(m_setDone, holes);
 }
 
 void CSuboptimizeProgressDlg::Transfer() {
-    const auto text = [](const Counter& c, const char* format) {
-        return c.given ? Format(format, c.value) : std::string();
-    };
-    m_totalText = text(m_total, "%d");
-    m_doneText = text(m_done, "%d");
-    m_labelText = text(m_tool, "Počet děr v sadě T%d");
-    m_setTotalText = text(m_setTotal, "%d");
-    m_setDoneText = text(m_setDone, "%d");
+    m_totalText = m_total.Text();
+    m_doneText = m_done.Text();
+    m_labelText = m_tool.Text("Počet děr v sadě T%d");
+    m_setTotalText = m_setTotal.Text();
+    m_setDoneText = m_setDone.Text();
     if (IDialogWindow* w = Window()) {
         if (m_total.given) w->SetRange(IDC_SUBOPT_BAR, 0, m_total.value);
         if (m_done.given) w->SetPos(IDC_SUBOPT_BAR, m_done.value);

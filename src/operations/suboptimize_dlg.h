@@ -26,12 +26,7 @@ class CSuboptimizeProgressDlg : public CProgressDlg {
     void Transfer() override;
 
   private:
-    // A counter and whether it has been given yet: the texts start empty.
-    struct Counter {
-        int value = 0;
-        bool given = false;
-    };
-    Counter m_total, m_done, m_tool, m_setTotal, m_setDone;
+    CCounter m_total, m_done, m_tool, m_setTotal, m_setDone;
     std::string m_totalText, m_doneText, m_labelText, m_setTotalText, m_setDoneText;
 };
 
