@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "app/tebo_app.h"
@@ -105,32 +106,100 @@ TEBO_DUPLICATE_BENCH(clustered_random_order, true, false);
 TEBO_DUPLICATE_BENCH(spread_in_rows, false, true);
 TEBO_DUPLICATE_BENCH(clustered_in_rows, true, true);
 
-// The panel inside the edit frame's steps (the undo copy of the small board, the copies,
-// the bounds), then undo, which puts the small board back and destroys the million holes.
-void BM_PanelAndUndo(benchmark::State& state) {
-    CHeadlessHost host;
-    CTeboApp app;
-    app.InitInstance();
-    CTeboDoc* doc = TheDocument();
-    const std::vector<CPoint> points = Spread(10000, 3);
-    for (int t = 0; t < 4; ++t) {
-        auto* s = new CHoleSet(t + 1);
-        for (std::size_t i = t; i < points.size(); i += 4)
-            s->AddTail(new CHole(points[i].x, points[i].y));
-        doc->m_pPcb->AddTail(s);
+// The program on the headless host, whose board is put in place for each measurement.
+struct Program {
+    Program() { app.InitInstance(); }
+    CTeboDoc& Doc() { return *TheDocument(); }
+    void Board(const std::vector<CPoint>& points, int sets) {
+        Doc().m_pPcb->RemoveAllSets();
+        Doc().m_pUndoPcb->RemoveAllSets();
+        for (int t = 0; t < sets; ++t) {
+            auto* s = new CHoleSet(t + 1);
+            for (std::size_t i = t; i < points.size(); i += sets)
+                s->AddTail(new CHole(points[i].x, points[i].y));
+            Doc().m_pPcb->AddTail(s);
+        }
+        Doc().m_pPcb->UpdateBounds();
     }
-    doc->m_pPcb->UpdateBounds();
-    const CPanelLayout layout{10, 10, 100001, 100001};
+    CHeadlessHost host;  // outlives the application
+    CTeboApp app;
+};
+
+Program& TheProgram() {
+    static Program program;
+    return program;
+}
+
+// The whole command on one set: the undo copy, the drill table, the progress display, the
+// order and the holes relinked in it.
+void BM_SuboptimizeCommand(benchmark::State& state) {
+    Program& p = TheProgram();
+    const std::vector<CPoint> points = Spread(static_cast<int>(state.range(0)), 4);
     for (auto _ : state) {
-        BackupForUndo(*doc);
-        AddPanelCopies(*doc->m_pPcb, layout);
-        doc->m_pPcb->UpdateBounds();
-        UndoLastEdit(*doc);
-        benchmark::DoNotOptimize(doc->m_pPcb->GetHead());
+        state.PauseTiming();
+        p.Board(points, 1);
+        p.host.ClearTranscript();
+        state.ResumeTiming();
+        p.app.DoCommand(32779);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SuboptimizeCommand)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The check with its dialogs answered, without the frame of the command around it (the undo
+// copy of edit_bench): the selection cleared and drawn, the search, every found hole marked,
+// beeped and painted (or erased and deleted), the summary.
+void BM_CheckDuplicates(benchmark::State& state, bool clustered, bool remove) {
+    Program& p = TheProgram();
+    constexpr int kHoles = 1000000;
+    const std::vector<CPoint> points = InRows(clustered ? Clustered(kHoles, 5) : Spread(kHoles, 5));
+    const std::string d = std::to_string(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.Board(points, 5);
+        p.host.ClearTranscript();
+        p.host.QueueDialog(167, [&](CHeadlessDialog& dlg) {
+            dlg.Set(1129, d);
+            if (remove) dlg.Check(1128, 1);
+            dlg.Click(1);
+        });
+        p.host.QueueDialog(168, [](CHeadlessDialog& dlg) { dlg.Click(1); });
+        state.ResumeTiming();
+        p.Doc().m_pPcb->CheckDuplicates();
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+}
+#define TEBO_CHECK_DUPLICATES_BENCH(name, clustered, remove)       \
+    BENCHMARK_CAPTURE(BM_CheckDuplicates, name, clustered, remove) \
+        ->Arg(0)                                                   \
+        ->Arg(5)                                                   \
+        ->Arg(50)                                                  \
+        ->Unit(benchmark::kMillisecond)
+TEBO_CHECK_DUPLICATES_BENCH(spread, false, false);
+TEBO_CHECK_DUPLICATES_BENCH(clustered, true, false);
+TEBO_CHECK_DUPLICATES_BENCH(clustered_removing, true, true);
+
+// A 10 x 10 panel of a 1e4-hole board with the command and its dialog, then undo.
+void BM_PanelizeCommandAndUndo(benchmark::State& state) {
+    Program& p = TheProgram();
+    const std::vector<CPoint> points = Spread(10000, 3);
+    p.Board(points, 4);
+    for (auto _ : state) {
+        p.host.QueueDialog(161, [](CHeadlessDialog& dlg) {
+            dlg.Set(1099, "100001");
+            dlg.Set(1100, "10");
+            dlg.Set(1101, "100001");
+            dlg.Set(1102, "10");
+            dlg.Click(1);
+        });
+        p.app.DoCommand(32785);
+        p.app.DoCommand(57643);
+        benchmark::DoNotOptimize(p.Doc().m_pPcb->GetHead());
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
+    p.host.ClearTranscript();
 }
-BENCHMARK(BM_PanelAndUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelizeCommandAndUndo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
