@@ -14,6 +14,7 @@
 #include "operations/plain_loops.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
+#include "support/shared_data.h"
 
 namespace tebo {
 namespace {
@@ -218,8 +219,9 @@ TEST_F(Duplicates, CrowdedBoardIsThePlainLoopsResult) {
 }
 
 TEST_F(Duplicates, RealBoardIsThePlainLoopsResult) {
-    const std::filesystem::path file = std::filesystem::path(TEBO_BOARDS_DIR) / "ekf2_drill0.drl";
-    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no board " << file;
+    const std::filesystem::path boards = test::SharedFolder("boards");
+    if (boards.empty()) GTEST_SKIP() << test::MissingShared("boards");
+    const std::filesystem::path file = boards / "ekf2_drill0.drl";
     std::filesystem::copy_file(file, p.Path("board.drl"));
     p.OpenData("board.drl");
     ASSERT_FALSE(Pcb().IsEmpty());

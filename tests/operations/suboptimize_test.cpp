@@ -14,6 +14,7 @@
 #include "platform/headless/headless_dialog.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
+#include "support/shared_data.h"
 
 namespace tebo {
 namespace {
@@ -97,8 +98,9 @@ TEST(SuboptimizeProgress, StartsEmptyAndShowsEveryCounterWithItsBar) {
 class RealBoardOrder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealBoardOrder, IsThePlainLoopsOrderInEverySet) {
-    const std::filesystem::path file = std::filesystem::path(TEBO_BOARDS_DIR) / GetParam();
-    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no board " << file;
+    const std::filesystem::path boards = test::SharedFolder("boards");
+    if (boards.empty()) GTEST_SKIP() << test::MissingShared("boards");
+    const std::filesystem::path file = boards / GetParam();
     Program p;
     ASSERT_TRUE(p.Start());
     std::filesystem::copy_file(file, p.Path("board.drl"));
