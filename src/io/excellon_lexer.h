@@ -1,0 +1,93 @@
+// The pieces an Excellon file is made of, shared by the format detection and the reader:
+// lines ended by CR, LF or CR LF, and words of one letter and a number ("X-1.25", "T01").
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace tebo {
+
+// Splits bytes into lines at CR, LF or CR LF; the line end is not part of the line.
+class CExcellonLines {
+  public:
+    explicit CExcellonLines(std::string_view bytes)
+        : m_p(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+
+    bool Next(std::string_view& line) {
+        if (m_p == m_end) return false;
+        const char* q = m_p;
+        while (q != m_end && *q != '\n' && *q != '\r') ++q;
+        line = std::string_view(m_p, static_cast<std::size_t>(q - m_p));
+        if (q != m_end) {
+            // CR LF is one line end; a lone CR or LF ends the line too.
+            if (*q++ == '\r' && q != m_end && *q == '\n') ++q;
+        }
+        m_p = q;
+        ++m_number;
+        return true;
+    }
+    int Number() const { return m_number; }
+
+  private:
+    const char* m_p;
+    const char* m_end;
+    int m_number = 0;
+};
+
+// A number as written: its sign, its digits and where its decimal point stands.
+struct CExcellonNumber {
+    static constexpr int kMaxSignificant = 12;  // more digits than any drill needs
+    bool negative = false;
+    bool point = false;          // a decimal point was written
+    bool tooLong = false;        // more significant digits than kept, before the point
+    int digits = 0;              // digits written, leading zeros included
+    int fraction = 0;            // digits kept after the point
+    char first = 0, last = 0;    // first and last digit written
+    std::uint64_t mantissa = 0;  // the digits kept, as a whole number
+};
+
+inline bool IsExcellonDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsExcellonLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// Reads a number at pos (sign, digits, at most one point); false when none stands there.
+inline bool ReadExcellonNumber(std::string_view s, std::size_t& pos, CExcellonNumber& n) {
+    n = CExcellonNumber{};
+    std::size_t i = pos;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) n.negative = s[i++] == '-';
+    int significant = 0;
+    bool any = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            if (n.point) break;
+            n.point = true;
+            continue;
+        }
+        if (!IsExcellonDigit(c)) break;
+        any = true;
+        if (!n.first) n.first = c;
+        n.last = c;
+        ++n.digits;
+        if (significant == 0 && c == '0') {
+            if (n.point) ++n.fraction;
+            continue;
+        }
+        if (significant >= CExcellonNumber::kMaxSignificant) {
+            // Digits past the precision kept are dropped after the point; before it (or
+            // in a number without a point) the number is too large to use.
+            if (!n.point) n.tooLong = true;
+            continue;
+        }
+        ++significant;
+        n.mantissa = n.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        if (n.point) ++n.fraction;
+    }
+    if (!any) return false;
+    pos = i;
+    return true;
+}
+
+}  // namespace tebo

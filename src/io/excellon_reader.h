@@ -1,0 +1,56 @@
+// The reader of standard Excellon drill and rout files, under a given number format. Drill
+// hits become holes; G85 slots and routed paths become rows of holes along their centre
+// line, spaced at most half the tool's diameter, both ends included.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/excellon_format.h"
+
+namespace tebo {
+
+class CDrillSet;
+class CPcb;
+
+// The largest coordinate the program holds, in mils; the smallest is 0.
+constexpr std::int64_t kExcellonCoordinateLimit = 100000;
+// More holes than this (slots included) are refused, so that no file can exhaust memory.
+constexpr std::int64_t kExcellonMaxHoles = 20000000;
+
+struct CExcellonOptions {
+    bool shiftToOrigin = true;   // move the board's smallest X and Y to 0
+    int undefinedDiameter = 50;  // mils assumed for the spacing of a slot whose tool has no size
+};
+
+struct CExcellonPoint {
+    std::int64_t x, y;
+};
+
+struct CExcellonToolHoles {
+    int tool = 0;
+    int diameter = -1;  // tenths of a mil; -1 when the file gives no size
+    std::vector<CExcellonPoint> holes;
+};
+
+struct CExcellonBoard {
+    std::string error;                     // empty when the file was read
+    std::vector<CExcellonToolHoles> sets;  // one per tool, in the order of first use
+    std::int64_t holes = 0;                // drill hits, repeats included
+    std::int64_t slots = 0;                // G85 slots and routed paths
+    // The extent of every hole as the file places it, in mils, before any shift.
+    std::int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+    std::int64_t shiftX = 0, shiftY = 0;  // added to every hole
+
+    bool Ok() const { return error.empty(); }
+    std::int64_t BoardHoles() const;
+};
+
+CExcellonBoard ReadExcellon(std::string_view bytes, const CExcellonFormat& format,
+                            const CExcellonOptions& options);
+
+// Appends the read sets to pcb (bounds updated) and their tools' sizes to drills.
+void StoreExcellonBoard(const CExcellonBoard& board, CPcb& pcb, CDrillSet& drills);
+
+}  // namespace tebo

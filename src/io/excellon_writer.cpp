@@ -1,0 +1,117 @@
+#include "io/excellon_writer.h"
+
+#include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <unordered_set>
+#include <vector>
+
+#include "io/lpkf_export.h"
+#include "model/drill_set.h"
+#include "model/pcb.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/message_box.h"
+
+namespace tebo {
+
+namespace {
+
+// value / 10^decimals with every decimal written: "-1.2700".
+void PutFixed(std::string& out, std::int64_t value, int decimals) {
+    char buffer[32];
+    std::uint64_t u =
+        value < 0 ? 0ull - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    if (value < 0) out += '-';
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, u / scale).ptr;
+    out.append(buffer, end);
+    out += '.';
+    std::uint64_t fraction = u % scale;
+    char digits[24];
+    for (int i = decimals - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    out.append(digits, static_cast<std::size_t>(decimals));
+}
+
+// A coordinate in mils: 0.0001 mm or 0.001 inch exactly.
+void PutCoordinate(std::string& out, std::int32_t mils, bool metric) {
+    if (metric)
+        PutFixed(out, static_cast<std::int64_t>(mils) * 254, 4);
+    else
+        PutFixed(out, mils, 3);
+}
+
+}  // namespace
+
+std::string WriteExcellon(const CPcb& pcb, const CDrillSet& drills, bool metric,
+                          int undefinedDiameter) {
+    std::vector<int> tools;
+    std::unordered_set<int> seen;
+    std::size_t holes = 0;
+    for (const CHoleSet* s : pcb) {
+        if (s->IsEmpty()) continue;
+        holes += s->GetCount();
+        if (seen.insert(s->m_tool).second) tools.push_back(s->m_tool);
+    }
+    std::string out;
+    out.reserve(128 + tools.size() * 24 + holes * 24);
+    out += "M48\r\n";
+    out += metric ? "METRIC,TZ\r\n" : "INCH,TZ\r\n";
+    for (int tool : tools) {
+        int diameter = drills.FindDiameter(tool);
+        if (diameter < 0) diameter = undefinedDiameter * 10;
+        out += Format("T%dC", tool);
+        // Tenths of a mil: 0.00254 mm or 0.0001 inch exactly.
+        if (metric)
+            PutFixed(out, static_cast<std::int64_t>(diameter) * 254, 5);
+        else
+            PutFixed(out, diameter, 4);
+        out += "\r\n";
+    }
+    out += "%\r\nG90\r\nG05\r\n";
+    for (const CHoleSet* s : pcb) {
+        if (s->IsEmpty()) continue;
+        out += Format("T%d\r\n", s->m_tool);
+        for (const CHole* h : *s) {
+            out += 'X';
+            PutCoordinate(out, h->m_x, metric);
+            out += 'Y';
+            PutCoordinate(out, h->m_y, metric);
+            out += "\r\n";
+        }
+    }
+    out += "M30\r\n";
+    return out;
+}
+
+bool ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
+                    bool metric, int undefinedDiameter) {
+    if (pathName.empty()) {
+        AfxMessageBox("Nelze zjistit název souboru s daty !", MB_ICONSTOP | MB_OK);
+        return false;
+    }
+    for (const CHoleSet* s : pcb)
+        if (!s->IsEmpty() && drills.FindDiameter(s->m_tool) == -1)
+            AfxMessageBox(Format("Neznámý průměr vrtáku T%d !", s->m_tool),
+                          MB_ICONEXCLAMATION | MB_OK);
+    const std::string name = ExportPrefix(pathName) + ".xln";
+    std::error_code ec;
+    if (std::filesystem::exists(name, ec) &&
+        AfxMessageBox(Format("Soubor %s \nuž existuje. Přepsat ?", name.c_str()),
+                      MB_ICONQUESTION | MB_YESNO) != IDYES)
+        return true;
+    IHost* host = AfxGetHost();
+    if (!host ||
+        !host->WriteFileAtomic(name, WriteExcellon(pcb, drills, metric, undefinedDiameter))) {
+        AfxMessageBox(Format("Soubor %s nelze zapsat.", name.c_str()), MB_ICONEXCLAMATION | MB_OK);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tebo

@@ -1,0 +1,22 @@
+// The writer of standard Excellon files: an M48 header with every tool's size, then the
+// holes of each set under its tool, as decimal numbers in millimetres or inches. The
+// numbers are exact: a mil is 0.0254 mm or 0.001 inch, a tenth of a mil 0.00254 mm.
+#pragma once
+#include <string>
+
+namespace tebo {
+
+class CDrillSet;
+class CPcb;
+
+// undefinedDiameter (mils) is written for a tool the drill table has no size for.
+std::string WriteExcellon(const CPcb& pcb, const CDrillSet& drills, bool metric,
+                          int undefinedDiameter);
+
+// Writes the board into one file named after the data file with the extension .xln,
+// asking before it overwrites one. True when written or when the operator declined;
+// false when there is no name or the file could not be written (the operator was told).
+bool ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
+                    bool metric, int undefinedDiameter);
+
+}  // namespace tebo
