@@ -310,7 +310,7 @@ CExcellonDetection CFormatDetector::Result() const {
 
     CDigits digits = m_digits.has ? m_digits : m_commentDigits;
     r.digitsStated = digits.has;
-    if (!digits.has && m_commentKeepZeros) r.zerosStated = true;
+    if (!zeros.has && m_commentKeepZeros) r.zerosStated = true;
 
     std::vector<CExcellonFormat> candidates;
     for (bool metric : units) {
