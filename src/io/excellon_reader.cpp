@@ -303,12 +303,15 @@ class CExcellonReader {
 
     // The set of the current tool, made at its first hole.
     CExcellonToolHoles& CurrentSet() {
+        if (m_lastSet < m_board.sets.size() && m_board.sets[m_lastSet].tool == m_tool)
+            return m_board.sets[m_lastSet];
         auto [it, added] = m_setIndex.try_emplace(m_tool, m_board.sets.size());
         if (added) {
             CExcellonToolHoles set;
             set.tool = m_tool;
             m_board.sets.push_back(std::move(set));
         }
+        m_lastSet = it->second;
         return m_board.sets[it->second];
     }
 
@@ -476,6 +479,7 @@ class CExcellonReader {
     CXY m_position, m_offset, m_pathStart;
     std::unordered_map<int, double> m_sizes, m_commentSizes;  // mils
     std::unordered_map<int, std::size_t> m_setIndex;
+    std::size_t m_lastSet = static_cast<std::size_t>(-1);  // the set the last hole went into
 };
 
 }  // namespace

@@ -1,0 +1,98 @@
+// Importing and exporting standard Excellon at panel scale: a million holes in five tools,
+// the format detected, the file read and the board built, as the import command does it.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "io/excellon_format.h"
+#include "io/excellon_reader.h"
+#include "io/excellon_writer.h"
+#include "model/drill_set.h"
+#include "model/pcb.h"
+
+namespace {
+
+constexpr int kHoles = 1000000;
+constexpr int kTools = 5;
+
+// decimal: millimetres with points (as KiCad writes); otherwise inch 2:4 with the leading
+// zeros left out and no format stated, so that the detection has to work it out.
+std::string MillionHoleFile(bool decimal) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(0, 2000000);  // up to 200 mm or 20 inches
+    std::string out = decimal ? "M48\r\nMETRIC\r\n" : "M48\r\n";
+    for (int t = 1; t <= kTools; ++t)
+        out += "T" + std::to_string(t) + "C0." + std::to_string(t) + "\r\n";
+    out += "%\r\nG90\r\nG05\r\n";
+    out.reserve(kHoles * 24);
+    char line[48];
+    for (int t = 1; t <= kTools; ++t) {
+        out += 'T';
+        out += std::to_string(t);
+        out += "\r\n";
+        for (int i = 0; i < kHoles / kTools; ++i) {
+            const int x = coordinate(random), y = coordinate(random);
+            const int n = decimal ? std::snprintf(line, sizeof line, "X%d.%04dY-%d.%04d\r\n",
+                                                  x / 10000, x % 10000, y / 10000, y % 10000)
+                                  : std::snprintf(line, sizeof line, "X%dY%d\r\n", x, y);
+            out.append(line, static_cast<std::size_t>(n));
+        }
+    }
+    out += "M30\r\n";
+    return out;
+}
+
+void Import(benchmark::State& state, bool decimal) {
+    const std::string text = MillionHoleFile(decimal);
+    for (auto _ : state) {
+        const tebo::CExcellonDetection detected = tebo::DetectExcellonFormat(text);
+        const tebo::CExcellonBoard board =
+            tebo::ReadExcellon(text, detected.format, tebo::CExcellonOptions{});
+        auto pcb = std::make_unique<tebo::CPcb>();
+        tebo::CDrillSet drills;
+        tebo::StoreExcellonBoard(board, *pcb, drills);
+        if (board.holes != kHoles) state.SkipWithError("not every hole was read");
+        benchmark::DoNotOptimize(pcb.get());
+        state.PauseTiming();  // destroying the board is not part of reading it
+        pcb.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetItemsProcessed(state.iterations() * kHoles);
+    state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_ImportExcellonDecimal(benchmark::State& state) {
+    Import(state, true);
+}
+BENCHMARK(BM_ImportExcellonDecimal)->Unit(benchmark::kMillisecond);
+
+void BM_ImportExcellonZeroSuppressed(benchmark::State& state) {
+    Import(state, false);
+}
+BENCHMARK(BM_ImportExcellonZeroSuppressed)->Unit(benchmark::kMillisecond);
+
+void BM_ExportExcellon(benchmark::State& state) {
+    const std::string text = MillionHoleFile(true);
+    const tebo::CExcellonBoard board =
+        tebo::ReadExcellon(text, tebo::DetectExcellonFormat(text).format, tebo::CExcellonOptions{});
+    tebo::CPcb pcb;
+    tebo::CDrillSet drills;
+    tebo::StoreExcellonBoard(board, pcb, drills);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out = tebo::WriteExcellon(pcb, drills, true, 50);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetItemsProcessed(state.iterations() * kHoles);
+}
+BENCHMARK(BM_ExportExcellon)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
