@@ -1,7 +1,6 @@
 // libFuzzer target for the Excellon format detection and reader, and for writing back what
-// they read. Not part of the normal build; for example:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/excellon_reader_fuzz.cpp <the sources of tebo_core> -o excellon_reader_fuzz
+// they read.
+// seeds: ../shared/excellon/files/*
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

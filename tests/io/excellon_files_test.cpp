@@ -11,11 +11,10 @@
 
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
+#include "support/shared_data.h"
 
 namespace tebo {
 namespace {
-
-const std::filesystem::path kFolder = std::filesystem::path(TEBO_BOARDS_DIR) / ".." / "excellon";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -29,9 +28,9 @@ struct Listed {
     long long holes = 0, slots = 0;
 };
 
-std::map<std::string, Listed> ReadListing() {
+std::map<std::string, Listed> ReadListing(const std::filesystem::path& folder) {
     std::map<std::string, Listed> rows;
-    std::ifstream in(kFolder / "README.md");
+    std::ifstream in(folder / "README.md");
     const std::regex row(
         R"(^\| \d+ \| `([^`]+)` \|[^|]*\| (\w+) \| ([^|]+?) \| ([^|]+?) \| (\d+)/(\d+) \| (\d+) \| (\d+).*)");
     std::string line;
@@ -52,13 +51,13 @@ class RealExcellonFile : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(RealExcellonFile, ReadsUnderTheProposedFormatAsTheFileMeans) {
     const FileCase& c = GetParam();
-    if (!std::filesystem::exists(kFolder / "README.md"))
-        GTEST_SKIP() << "the shared Excellon files are not there: " << kFolder;
-    const auto listing = ReadListing();
+    const std::filesystem::path folder = test::SharedFolder("excellon");
+    if (folder.empty()) GTEST_SKIP() << test::MissingShared("excellon");
+    const auto listing = ReadListing(folder);
     ASSERT_EQ(listing.size(), 48u) << "README table not understood";
     ASSERT_TRUE(listing.count(c.file)) << c.file;
     const Listed& want = listing.at(c.file);
-    const std::string bytes = ReadFile(kFolder / "files" / c.file);
+    const std::string bytes = ReadFile(folder / "files" / c.file);
     ASSERT_FALSE(bytes.empty());
 
     const CExcellonDetection detected = DetectExcellonFormat(bytes);
