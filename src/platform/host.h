@@ -44,9 +44,9 @@ class IHost {
     // Creates the main window for the frame and the board view's window inside it.
     virtual IFrameWindow* CreateFrameWindow(CFrameWnd& frame) = 0;
     virtual IViewWindow* CreateViewWindow(CView& view) = 0;
-    // Writes bytes to path atomically: either the whole new content is there afterwards, or
-    // the previous file is left as it was. Returns false on failure.
-    virtual bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+    // Writes bytes to path atomically, the same way on every host (WriteFileAtomic in
+    // platform/atomic_file.h). Returns false on failure.
+    bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 };
 
 // The host the program runs on; null before one is installed.

@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/dialog.h"
@@ -231,17 +230,6 @@ IViewWindow* CQtHost::CreateViewWindow(CView& view) {
         m_viewWindow = m_ownViewWindow.get();
     }
     return m_viewWindow;
-}
-
-bool CQtHost::WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (size > 0 && file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace tebo

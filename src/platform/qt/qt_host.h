@@ -35,7 +35,6 @@ class CQtHost : public IHost {
     CProfile& Profile() override;
     IFrameWindow* CreateFrameWindow(CFrameWnd& frame) override;
     IViewWindow* CreateViewWindow(CView& view) override;
-    bool WriteFileAtomic(const std::string& path, std::string_view bytes) override;
 
     CQtMainWindow* MainWindow() const { return m_mainWindow.get(); }
     CQtViewWindow* ViewWindow() const { return m_viewWindow; }

@@ -1,0 +1,122 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <random>
+
+namespace tebo {
+
+namespace {
+
+constexpr int kMostLinks = 40;  // as the kernel follows them
+
+std::string FolderPart(const std::string& path) {
+    std::size_t cut = path.find_last_of('/');
+    if (cut == std::string::npos) return std::string();
+    return path.substr(0, cut + 1);  // with its slash; "/" for the root
+}
+
+// A name no other save picks: the process, a counter and random bits.
+std::string UniqueSuffix() {
+    static std::atomic<std::uint64_t> counter{0};
+    static thread_local std::mt19937_64 random(
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const char* const digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uint64_t bits =
+        random() ^ (counter.fetch_add(1) << 40) ^ static_cast<std::uint64_t>(::getpid());
+    std::string out;
+    for (int i = 0; i < 10; ++i, bits /= 36) out += digits[bits % 36];
+    return out;
+}
+
+// Whether the permission bits of an existing file allow writing to it: the bits of the
+// class the process falls into, and for root at least one write bit, so that a file made
+// read-only is not replaced even by the administrator.
+bool PermitsWriting(const struct stat& st) {
+    const uid_t uid = ::geteuid();
+    if (uid == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    if (st.st_uid == uid) return (st.st_mode & S_IWUSR) != 0;
+    if (st.st_gid == ::getegid()) return (st.st_mode & S_IWGRP) != 0;
+    gid_t groups[256];
+    int n = ::getgroups(256, groups);
+    for (int i = 0; i < n; ++i)
+        if (groups[i] == st.st_gid) return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SaveTargetOf(const std::string& path) {
+    std::string current = path;
+    for (int depth = 0; depth <= kMostLinks; ++depth) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return std::string();
+        target.resize(static_cast<std::size_t>(n));
+        if (target.empty()) return std::string();
+        current = target.front() == '/' ? target : FolderPart(current) + target;
+    }
+    return std::string();
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    const std::string target = SaveTargetOf(path);
+    if (target.empty() || target.back() == '/') return false;
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && (!S_ISREG(old.st_mode) || !PermitsWriting(old))) return false;
+    // The file system may still refuse (a read-only mount, an access list).
+    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + ".tebo-" + UniqueSuffix();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                    0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
+    }
+    if (fd < 0) return false;
+
+    if (exists) {
+        // The new file takes the place of the old one with its permissions (and, for root,
+        // its owner), where the file system keeps them.
+        if (::geteuid() == 0) (void)::fchown(fd, old.st_uid, old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
+    }
+    bool ok = WriteAll(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace tebo
