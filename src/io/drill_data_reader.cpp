@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "io/line_excerpt.h"
 #include "io/line_reader.h"
 #include "platform/arith.h"
 #include "platform/format.h"
@@ -27,7 +28,7 @@ bool ReadNumberAfter(std::string_view line, std::size_t pos, double& value) {
 
 void ShowFormatError(int lineNumber, std::string_view line) {
     std::string text = Format("Chybný formát dat na řádku %d :\n\n", lineNumber);
-    text.append(line);  // shown as read, NUL bytes and all
+    text += LineExcerpt(line);  // shown as read, NUL bytes and all
     AfxMessageBox(text, MB_ICONEXCLAMATION | MB_OK);
 }
 
@@ -88,7 +89,7 @@ class CDrillDataReader {
         const bool yInRange = m_prevY >= 0.0 && m_prevY <= 100000.0;
         if (!xInRange || !yInRange) {
             std::string text = Format("Hodnota mimo rozsah na řádku %d :\n\n", lineNumber);
-            text.append(line);
+            text += LineExcerpt(line);
             text += Format("\n\nx koeficient %1f", m_coefficient);
             AfxMessageBox(text, MB_ICONEXCLAMATION | MB_OK);
             return false;

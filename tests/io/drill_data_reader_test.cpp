@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HugeDigitString",
                 "T1\nX" + std::string(400, '9') + "\n",
                 1.0,
-                {RangeMessage(2, "X" + std::string(400, '9'), "1.000000")},
+                // the message quotes the first 200 characters of the line
+                {RangeMessage(2, "X" + std::string(199, '9') + "…", "1.000000")},
                 "T1"},
         // the coordinate part of a rejected tool line still goes into the previous set
         BadCase{"RejectedToolLineWithHole",
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OverlongRejectedLine",
                 "T" + std::string(100000, '1') + "\n",
                 1.0,
-                {FormatMessage(1, "T" + std::string(100000, '1'))},
+                {FormatMessage(1, "T" + std::string(199, '1') + "…")},
                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
