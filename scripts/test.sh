@@ -25,6 +25,12 @@ for preset in release asan; do
     mapfile -t -O ${#skipped[@]} skipped < <(sed -n "s/^.* - \(.*\) (Skipped)$/$preset: \1/p" "$log")
 done
 
+# Random operator sessions against the sanitizer build, for TEBO_RANDOM_SECONDS (60 by
+# default); a failing session's seed is printed, and its folder kept in build/asan.
+echo "== random sessions"
+build/asan/random_session --runner build/asan/tebo-script --seconds "${TEBO_RANDOM_SECONDS:-60}" \
+    --suppressions "$PWD/tests/lsan.supp" --keep build/asan/random-session-failure
+
 echo "== fuzz build"
 cmake --preset fuzz -DTEBO_FUZZ_SECONDS="${TEBO_FUZZ_SECONDS:-25}" >/dev/null
 cmake --build --preset fuzz -j"$jobs"
