@@ -92,9 +92,8 @@ void BM_SaveDocument(benchmark::State& state) {
     p.app.OpenDocumentFile(MillionHoleFile());
     const std::string out = (Folder() / "saved.drl").string();
     for (auto _ : state) {
-        tebo::CTeboDoc::SetFileMode(tebo::FILE_MODE_DATA_SAVE);
+        tebo::CFileModeScope scope(&p.Doc(), tebo::FileMode::FILE_MODE_DATA_SAVE);
         bool ok = p.Doc().OnSaveDocument(out);
-        tebo::CTeboDoc::SetFileMode(tebo::FILE_MODE_NONE);
         if (!ok) state.SkipWithError("the file could not be written");
     }
     state.SetItemsProcessed(state.iterations() * kHoles);

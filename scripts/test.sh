@@ -11,6 +11,7 @@ shared="${TEBO_SHARED_DIR:-$PWD/../shared}"
 
 scripts/check-core.sh
 scripts/check-format.sh
+scripts/check-layers.sh
 
 export QT_QPA_PLATFORM=offscreen
 skipped=()

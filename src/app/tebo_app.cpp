@@ -3,10 +3,9 @@
 #include <filesystem>
 
 #include "app/about_dlg.h"
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "document/file_modes.h"
 #include "document/tebo_doc.h"
+#include "model/settings.h"
 #include "platform/document.h"
 #include "platform/frame_wnd.h"
 #include "platform/host.h"
@@ -17,6 +16,8 @@
 #include "view/tebo_view.h"
 
 namespace tebo {
+
+using enum FileMode;
 
 namespace {
 CTeboApp* g_teboApp = nullptr;
@@ -46,7 +47,9 @@ bool CTeboApp::InitInstance() {
     SetDocTemplate([] { return std::make_unique<CTeboDoc>(); },
                    [] { return std::make_unique<CMainFrame>(); },
                    [] { return std::make_unique<CTeboView>(); });
-    if (!ProcessShellCommand(m_commandLineFile)) return false;
+    const bool started = ProcessShellCommand(m_commandLineFile);
+    m_pView = dynamic_cast<CTeboView*>(GetView());
+    if (!started) return false;
     GetMainWnd()->Window()->ShowAndUpdate();
     return true;
 }
@@ -75,16 +78,18 @@ std::string CTeboApp::DrillTableFolder() const {
 }
 
 void CTeboApp::OnOpenData() {
-    m_fileMode = FILE_MODE_OPEN_DATA;
-    OnFileOpen();
-    m_fileMode = FILE_MODE_NONE;
+    {
+        CFileModeScope scope(TheDocument(), FILE_MODE_OPEN_DATA);
+        OnFileOpen();
+    }
     CFrameWnd* frame = GetMainWnd();
     std::string caption = frame->GetWindowText();
     std::string name = MakeDrillTableName();
     if (AppSettings().m_autoDriLoad && !name.empty()) {
-        m_fileMode = FILE_MODE_DRILLS_LOAD;
-        OpenDocumentFile((std::filesystem::path(DrillTableFolder()) / name).string());
-        m_fileMode = FILE_MODE_NONE;
+        {
+            CFileModeScope scope(TheDocument(), FILE_MODE_DRILLS_LOAD);
+            OpenDocumentFile((std::filesystem::path(DrillTableFolder()) / name).string());
+        }
         frame->SetWindowText(caption);
     }
 }
@@ -92,18 +97,20 @@ void CTeboApp::OnOpenData() {
 void CTeboApp::OnOpenDrillTable() {
     CFrameWnd* frame = GetMainWnd();
     std::string caption = frame->GetWindowText();
-    m_fileMode = FILE_MODE_DRILLS_LOAD;
-    std::string name = MakeDrillTableName();
-    CFileDialogRequest request;
-    request.open = true;
-    request.proposedName =
-        name.empty() ? std::string() : (std::filesystem::path(DrillTableFolder()) / name).string();
-    request.filter = "Vrtáky (*.dri)|*.dri|All Files (*.*)|*.*||";
-    request.fileMustExist = true;
-    request.pathMustExist = true;
-    std::string path;
-    if (DoPromptFileName(path, request)) OpenDocumentFile(path);
-    m_fileMode = FILE_MODE_NONE;
+    {
+        CFileModeScope scope(TheDocument(), FILE_MODE_DRILLS_LOAD);
+        std::string name = MakeDrillTableName();
+        CFileDialogRequest request;
+        request.open = true;
+        request.proposedName = name.empty()
+                                   ? std::string()
+                                   : (std::filesystem::path(DrillTableFolder()) / name).string();
+        request.filter = "Vrtáky (*.dri)|*.dri|All Files (*.*)|*.*||";
+        request.fileMustExist = true;
+        request.pathMustExist = true;
+        std::string path;
+        if (DoPromptFileName(path, request)) OpenDocumentFile(path);
+    }
     frame->SetWindowText(caption);
 }
 

@@ -13,8 +13,7 @@ class CTeboApp : public CWinApp {
     CTeboApp();
     ~CTeboApp() override;
 
-    int m_fileMode = 0;            // what the next framework load or save means
-    CTeboView* m_pView = nullptr;  // the board view, registered by the view itself
+    CTeboView* m_pView = nullptr;  // the board view, once start-up has made it
 
     // The file named on the command line (empty: none).
     void SetCommandLineFile(const std::string& file) { m_commandLineFile = file; }

@@ -8,6 +8,7 @@
 
 #include "document/tebo_doc.h"
 #include "io/lpkf_export.h"
+#include "model/settings.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
@@ -51,10 +52,10 @@ constexpr unsigned kUsual = kBackup | kBounds | kViews | kData;
 void RunFrame(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc&)>& operation) {
     if (steps & kBackup) BackupForUndo(doc);
     if (steps & kDropUndo) doc.m_pUndoPcb->RemoveAllSets();
-    if (steps & kDrillsFirst) doc.m_pPcb->ApplyDrillTable();
+    if (steps & kDrillsFirst) doc.ApplyDrillTable();
     operation(doc);
     if (steps & kBounds) doc.m_pPcb->UpdateBounds();
-    if (steps & kDrillsAfter) doc.m_pPcb->ApplyDrillTable();
+    if (steps & kDrillsAfter) doc.ApplyDrillTable();
     if (steps & kViews) doc.UpdateAllViews(nullptr);
     if (steps & kData) {
         doc.SetModifiedFlag(true);
@@ -125,7 +126,8 @@ void CTeboDoc::RegisterEditCommands() {
         [this] {
             if (AfxMessageBox("Opravdu smazat všechny vybrané díry ?", MB_YESNO) != IDYES) return;
             // The bounds are recomputed, so that they no longer take in the deleted holes.
-            RunFrame(*this, kUsual, [](CTeboDoc& d) { d.m_pPcb->DeleteSelected(); });
+            RunFrame(*this, kUsual,
+                     [](CTeboDoc& d) { d.m_pPcb->DeleteSelected(AppSettings().m_backColor); });
         },
         selection);
     OnCommand(
@@ -133,7 +135,7 @@ void CTeboDoc::RegisterEditCommands() {
         [this](CCmdUI& ui) { ui.Enable(!m_pUndoPcb->IsEmpty()); });
 
     const auto exportFiles = [this](bool hpgl) {
-        if (!ExportLpkf(*this, hpgl)) return;
+        if (!ExportLpkf(*m_pPcb, *m_pDrills, GetPathName(), hpgl)) return;
         AfxMessageBox(hpgl ? "Export souborů HPGL pro LPKF hotov" : "Export souborů pro LPKF hotov",
                       MB_ICONINFORMATION | MB_OK);
     };

@@ -1,21 +1,21 @@
 #include "document/tebo_doc.h"
 
-#include "app/app_context.h"
-#include "app/tebo_app.h"
 #include "document/coefficient_dlg.h"
-#include "document/file_modes.h"
 #include "io/drill_data_reader.h"
 #include "io/drill_data_writer.h"
 #include "io/drill_table_file.h"
+#include "model/settings.h"
 #include "platform/archive.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
 #include "platform/message_box.h"
+#include "platform/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/strings.h"
-#include "view/main_frame.h"
 
 namespace tebo {
+
+using enum FileMode;
 
 CTeboDoc* TheDocument() {
     CWinApp* app = AfxGetApp();
@@ -26,27 +26,18 @@ CTeboDoc::CTeboDoc()
     : m_pPcb(std::make_unique<CPcb>()),
       m_pUndoPcb(std::make_unique<CPcb>()),
       m_pDrills(std::make_unique<CDrillSet>()) {
-    RegisterDocumentDrillTable(m_pDrills.get());
     RegisterFileCommands();
     RegisterEditCommands();
     RegisterViewCommands();
 }
 
 CTeboDoc::~CTeboDoc() {
-    int mode = GetFileMode();
-    SetFileMode(FILE_MODE_NONE);
+    CFileModeScope none(this, FILE_MODE_NONE);
     DeleteContents();
-    SetFileMode(mode);
-    if (DrillTableOfDocument() == m_pDrills.get()) RegisterDocumentDrillTable(nullptr);
 }
 
-int CTeboDoc::GetFileMode() {
-    CTeboApp* app = TheTeboApp();
-    return app ? app->m_fileMode : FILE_MODE_NONE;
-}
-
-void CTeboDoc::SetFileMode(int mode) {
-    if (CTeboApp* app = TheTeboApp()) app->m_fileMode = mode;
+void CTeboDoc::ApplyDrillTable() {
+    m_pPcb->ApplyDrillTable(m_pDrills.get(), AppSettings());
 }
 
 void CTeboDoc::RegisterFileCommands() {
@@ -67,7 +58,7 @@ void CTeboDoc::Serialize(CArchive& ar) {
         WriteLines(ar);
         return;
     }
-    const int mode = GetFileMode();
+    const FileMode mode = GetFileMode();
     if (mode == FILE_MODE_OPEN_DATA) {
         m_coefficient = 1.0;
         CCoefficientDlg dlg;
@@ -82,7 +73,7 @@ void CTeboDoc::Serialize(CArchive& ar) {
         m_pPcb->UpdateBounds();
         m_dataModified = 0;
     }
-    m_pPcb->ApplyDrillTable();
+    ApplyDrillTable();
     UpdateAllViews(nullptr);
 }
 
@@ -121,7 +112,7 @@ bool CTeboDoc::WriteLines(CArchive& ar) {
 }
 
 bool CTeboDoc::OnSaveDocument(const std::string& path) {
-    const int mode = GetFileMode();
+    const FileMode mode = GetFileMode();
     if (!CDocument::OnSaveDocument(path)) return false;
     if (mode == FILE_MODE_DATA_SAVE) m_dataModified = 0;
     if (mode == FILE_MODE_DRILLS_SAVE) m_drillsModified = 0;
@@ -131,9 +122,8 @@ bool CTeboDoc::OnSaveDocument(const std::string& path) {
 void CTeboDoc::ClearData() {
     m_pPcb->RemoveAllSets();
     m_zoom = 100;
-    if (CMainFrame* frame = TheMainFrame()) frame->ShowZoom(m_zoom);
     m_dataPath.clear();
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, HINT_ZOOM_CHANGED);
 }
 
 void CTeboDoc::ClearDrills() {
@@ -142,7 +132,7 @@ void CTeboDoc::ClearDrills() {
 }
 
 void CTeboDoc::DeleteContents() {
-    const int mode = GetFileMode();
+    const FileMode mode = GetFileMode();
     if (mode != FILE_MODE_DRILLS_LOAD) {
         ClearData();
         m_pUndoPcb->RemoveAllSets();
@@ -162,7 +152,7 @@ bool CTeboDoc::OnNewDocument() {
 bool CTeboDoc::SaveModified() {
     // A save started from here must not change what the interrupted command is doing, so
     // the mode is the one this prompt was asked in throughout.
-    const int mode = GetFileMode();
+    const FileMode mode = GetFileMode();
     if (m_dataModified && mode != FILE_MODE_DRILLS_LOAD) {
         int answer = AfxMessageBox(FormatString1(LoadString(IDS_SAVE_MODIFIED), m_dataPath),
                                    MB_YESNOCANCEL | MB_ICONQUESTION);
@@ -186,13 +176,10 @@ void CTeboDoc::PointPathNameAt(const std::string& path) {
         SetPathName(path, false);
 }
 
-bool CTeboDoc::SaveWithMode(int mode, const std::string& path, bool saveAs) {
-    const int previous = GetFileMode();
-    SetFileMode(mode);
+bool CTeboDoc::SaveWithMode(FileMode mode, const std::string& path, bool saveAs) {
+    CFileModeScope scope(this, mode);
     PointPathNameAt(path);
-    bool saved = saveAs ? DoSave(std::string()) : DoFileSave();
-    SetFileMode(previous);
-    return saved;
+    return saveAs ? DoSave(std::string()) : DoFileSave();
 }
 
 bool CTeboDoc::SaveData(bool saveAs) {

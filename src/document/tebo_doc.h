@@ -1,10 +1,11 @@
 // The document: the current board, the undo copy and the drill table, where each came from,
 // and whether each has unsaved changes. Four kinds of file pass through the framework's one
-// load and one save path; the application's file mode says which is meant.
+// load and one save path; the document's file mode says which is meant.
 #pragma once
 #include <memory>
 #include <string>
 
+#include "document/file_modes.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/document.h"
@@ -32,8 +33,8 @@ class CTeboDoc : public CDocument {
     std::unique_ptr<CDrillSet> m_pDrills;
     int m_pixelsPerInch = 96;
 
-    static int GetFileMode();
-    static void SetFileMode(int mode);
+    // What the current framework load or save means (set through a CFileModeScope).
+    FileMode GetFileMode() const { return m_fileMode; }
 
     // The framework's operations.
     void Serialize(CArchive& ar) override;
@@ -46,6 +47,8 @@ class CTeboDoc : public CDocument {
     bool ReadLines(CArchive& ar);
     bool WriteLines(CArchive& ar);
 
+    // Colours and sizes the board's sets from the drill table and the settings.
+    void ApplyDrillTable();
     // Empties the board (zoom back to 100 %, data path emptied, views updated).
     void ClearData();
     // Empties the drill table and its path.
@@ -62,16 +65,23 @@ class CTeboDoc : public CDocument {
     bool HasDrills() const { return !m_pDrills->IsEmpty(); }
 
   private:
+    friend class CFileModeScope;
+
     void RegisterFileCommands();
     void RegisterEditCommands();
     void RegisterViewCommands();
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);
-    bool SaveWithMode(int mode, const std::string& path, bool saveAs);
+    bool SaveWithMode(FileMode mode, const std::string& path, bool saveAs);
     // Save or save as of the data, or of the drill table; the path follows the file written.
     bool SaveData(bool saveAs);
     bool SaveDrills(bool saveAs);
+
+    FileMode m_fileMode = FileMode::FILE_MODE_NONE;
 };
+
+// The hint of the update notice after the zoom was set back (ClearData).
+constexpr int HINT_ZOOM_CHANGED = 1;
 
 // The open document, or null.
 CTeboDoc* TheDocument();

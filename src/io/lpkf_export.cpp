@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/tebo_doc.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/format.h"
@@ -113,16 +112,6 @@ std::string ExportFileBytes(const CHoleSet& set, bool hpgl) {
     return out;
 }
 
-bool CPcb::TransformForExport() {
-    if (!MirrorAboutY()) return false;  // about the bounds as they were copied
-    UpdateBounds();
-    SwapXY();
-    UpdateBounds();
-    if (!Shift(0, 0)) return false;
-    UpdateBounds();
-    return true;
-}
-
 bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName, bool hpgl) {
     if (pathName.empty()) {
         AfxMessageBox("Nelze zjistit název souboru s daty !", MB_ICONSTOP | MB_OK);
@@ -161,10 +150,6 @@ bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pat
     }
     copy.RemoveAllSets();
     return true;
-}
-
-bool ExportLpkf(CTeboDoc& doc, bool hpgl) {
-    return ExportLpkf(*doc.m_pPcb, *doc.m_pDrills, doc.GetPathName(), hpgl);
 }
 
 }  // namespace tebo

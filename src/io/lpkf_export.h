@@ -11,12 +11,11 @@ namespace tebo {
 class CDrillSet;
 class CHoleSet;
 class CPcb;
-class CTeboDoc;
 
-// Exports the document's board under its framework path name. True when the export ran
-// to its end (even if every file was skipped); false when it did not start, or stopped at
-// a file that could not be written (the operator has been told).
-bool ExportLpkf(CTeboDoc& doc, bool hpgl);
+// Exports the board with the diameters of the drill table, into files named after the
+// path name. True when the export ran to its end (even if every file was skipped); false
+// when it did not start, or stopped at a file that could not be written (the operator has
+// been told).
 bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName, bool hpgl);
 
 // The path name cut before its last '.', when that '.' lies in the file name.

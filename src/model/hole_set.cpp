@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "model/extent.h"
+#include "model/settings.h"
 
 namespace tebo {
 
-CHoleSet::CHoleSet() : m_color(AppSettings().m_holeColor) {}
+CHoleSet::CHoleSet() : m_color(CSettings{}.m_holeColor) {}
 
 CHoleSet::CHoleSet(int tool) : m_color(0), m_tool(tool) {}
 

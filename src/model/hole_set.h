@@ -10,7 +10,8 @@ namespace tebo {
 
 class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
   public:
-    // Colour from the hole colour setting, tool 0.
+    // Tool 0, in the default hole colour (every set read or copied gets its colour from
+    // ApplyDrillTable or from the set it copies).
     CHoleSet();
     // A set for tool T; its colour is 0 until ApplyDrillTable gives it one.
     explicit CHoleSet(int tool);

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
-#include "app/app_context.h"
-#include "app/settings.h"
+#include "model/board_painter.h"
 #include "model/drill_set.h"
 #include "model/extent.h"
-#include "view/board_drawing.h"
+#include "model/settings.h"
 
 namespace tebo {
 
@@ -54,9 +53,7 @@ void CPcb::HideAllSets() {
     ForEachSet([](CHoleSet* s) { s->m_visible = 0; });
 }
 
-void CPcb::ApplyDrillTable() {
-    const CDrillSet* drills = DrillTableOfDocument();
-    const CSettings& settings = AppSettings();
+void CPcb::ApplyDrillTable(const CDrillSet* drills, const CSettings& settings) {
     ForEachSet([&](CHoleSet* s) {
         COLORREF color = settings.m_selColor;
         int radius = settings.m_undefSize * 5;
@@ -84,8 +81,7 @@ bool CPcb::AnySelected() const {
     return false;
 }
 
-void CPcb::DeleteSelected() {
-    const COLORREF background = AppSettings().m_backColor;
+void CPcb::DeleteSelected(COLORREF background) {
     for (CHoleSet* s : *this) {
         for (CHole* h = s->GetHead(); h;) {
             CHole* next = CHoleSet::GetNext(h);

@@ -3,8 +3,12 @@
 #include "model/hole.h"
 #include "model/hole_set.h"
 #include "platform/obj_list.h"
+#include "platform/types.h"
 
 namespace tebo {
+
+class CDrillSet;
+struct CSettings;
 
 class CPcb : public CObList<CHoleSet> {
   public:
@@ -47,13 +51,16 @@ class CPcb : public CObList<CHoleSet> {
     int PathLength() const;
     void ShowAllSets();
     void HideAllSets();
-    // Colour and drawing radius of every set from the document's drill table.
-    void ApplyDrillTable();
-    // Clears the selection of every hole, hidden sets included.
+    // Colour and drawing radius of every set from the drill table (none: every tool is
+    // undefined) and the colour and size settings.
+    void ApplyDrillTable(const CDrillSet* drills, const CSettings& settings);
+    // Clears the selection of every hole, hidden sets included; with redraw the board is
+    // painted at once (DrawBoard).
     void ClearSelection(bool redraw);
     bool AnySelected() const;
-    // Destroys every selected hole; sets left empty stay on the board.
-    void DeleteSelected();
+    // Destroys every selected hole, painting it at once in the background colour (DrawHole);
+    // sets left empty stay on the board.
+    void DeleteSelected(COLORREF background);
     // The next hole of the board under (x, y) after (s, h), in board order.
     bool FindNextAt(int x, int y, CHoleSet*& s, CHole*& h) const;
 
@@ -78,8 +85,8 @@ class CPcb : public CObList<CHoleSet> {
     // Panelisation (operations/panelize.cpp): the board repeated along X and Y as its dialog
     // asks; a panel that would not fit is refused with the board unchanged.
     void Panelize();
-    // Mirrors, swaps and shifts a copy of the board for the LPKF export (io/lpkf_export.cpp);
-    // false when a step was refused.
+    // Mirrors, swaps and shifts a copy of the board for the LPKF export (beside the
+    // transforms, in operations/transforms.cpp); false when a step was refused.
     bool TransformForExport();
 
     int m_minX = 0;

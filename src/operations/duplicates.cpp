@@ -2,14 +2,13 @@
 // and painted in the selection colour, and deleted when the scan reaches it if so asked.
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
+#include "model/board_painter.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "operations/duplicate_search.h"
 #include "operations/duplicates_dlg.h"
 #include "platform/host.h"
 #include "platform/message_box.h"
-#include "view/board_drawing.h"
 
 namespace tebo {
 
@@ -40,9 +39,10 @@ void CPcb::CheckDuplicates() {
 
     CDuplicatesProgressDlg progress;
     progress.Create();
-    progress.SetTotal(Count(n));
-    progress.SetVisited(0);
-    progress.SetFound(0);
+    IProgressSink& sink = progress;
+    sink.Report(DUP_TOTAL, Count(n));
+    sink.Report(DUP_VISITED, 0);
+    sink.Report(DUP_FOUND, 0);
     const COLORREF background = AppSettings().m_backColor;
     const COLORREF selection = AppSettings().m_selColor;
 
@@ -62,7 +62,7 @@ void CPcb::CheckDuplicates() {
     IHost* host = AfxGetHost();
     int found = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        progress.SetVisited(Count(i + 1));
+        sink.Report(DUP_VISITED, Count(i + 1));
         CHole* h = holes[i];
         if (h->IsSelected()) {
             // Found earlier in this scan: never a reference.
@@ -78,7 +78,7 @@ void CPcb::CheckDuplicates() {
             if (host) host->MessageBeep();
             holes[j]->SetSelected(true);
             DrawHole(*holes[j], setOf[j]->m_radius, selection);
-            progress.SetFound(++found);
+            sink.Report(DUP_FOUND, ++found);
         }
     }
 

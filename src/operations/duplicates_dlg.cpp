@@ -13,14 +13,15 @@ void CDuplicatesDlg::DoDataExchange(CDataExchange* pDX) {
 
 CDuplicatesProgressDlg::CDuplicatesProgressDlg() : CProgressDlg(IDD_DUPLICATES_PROGRESS) {}
 
-void CDuplicatesProgressDlg::SetTotal(int holes) {
-    Set(m_total, holes);
-}
-void CDuplicatesProgressDlg::SetVisited(int holes) {
-    Set(m_visited, holes);
-}
-void CDuplicatesProgressDlg::SetFound(int holes) {
-    Set(m_found, holes);
+void CDuplicatesProgressDlg::Report(int counter, int value) {
+    switch (counter) {
+        case DUP_TOTAL:
+            return Set(m_total, value);
+        case DUP_VISITED:
+            return Set(m_visited, value);
+        case DUP_FOUND:
+            return Set(m_found, value);
+    }
 }
 
 bool CDuplicatesProgressDlg::OnInitDialog() {

@@ -18,13 +18,20 @@ class CDuplicatesDlg : public CDialog {
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
+// The counters the duplicate check reports: the holes of the board, how many the scan has
+// visited, how many it has found.
+enum DuplicatesCounter : int {
+    DUP_TOTAL,
+    DUP_VISITED,
+    DUP_FOUND,
+};
+
 class CDuplicatesProgressDlg : public CProgressDlg {
   public:
     CDuplicatesProgressDlg();
 
-    void SetTotal(int holes);
-    void SetVisited(int holes);
-    void SetFound(int holes);
+    // The counters of DuplicatesCounter.
+    void Report(int counter, int value) override;
 
     // Set for the modal summary: the bar is hidden and OK shown, not the other way round.
     bool m_summary = false;

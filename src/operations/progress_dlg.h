@@ -1,15 +1,17 @@
-// A modeless progress display of a long operation. The operation tells it its counters as
-// often as it likes; the window shows them at a human rate, about every 50 ms, and at once
-// when told to (at the end of a run, so that the last counts are what stays on show).
+// A modeless progress display of a long operation: the progress sink the operation reports
+// its counters to, as often as it likes (model/progress_sink.h). The window shows them at a
+// human rate, about every 50 ms, and at once when told to (at the end of a run, so that the
+// last counts are what stays on show).
 #pragma once
 #include <chrono>
 #include <string>
 
+#include "model/progress_sink.h"
 #include "platform/dialog.h"
 
 namespace tebo {
 
-class CProgressDlg : public CDialog {
+class CProgressDlg : public CDialog, public IProgressSink {
   public:
     using CDialog::CDialog;
 

@@ -11,8 +11,10 @@ namespace tebo {
 
 namespace {
 
-// The progress display while a run lasts, and the holes placed so far in the whole run.
-CSuboptimizeProgressDlg* g_progress = nullptr;
+// What a run reports to while it lasts (its progress display), whether the next set is the
+// run's first, and the holes placed so far in the whole run.
+IProgressSink* g_progress = nullptr;
+bool g_firstSet = false;
 int g_placed = 0;
 
 int Count(std::size_t n) {
@@ -31,9 +33,9 @@ void CPcb::Suboptimize() {
     }
     progress->Create();
     g_progress = progress;
-    progress->SetTotal(Count(total));
-    progress->SetDone(0);
-    progress->m_firstSet = true;
+    g_progress->Report(SUBOPT_TOTAL, Count(total));
+    g_progress->Report(SUBOPT_DONE, 0);
+    g_firstSet = true;
     ForEachSet([this](CHoleSet* s) { SuboptimizeSet(s); });
     progress->Flush();  // the last counts are what the display shows as it closes
     progress->DestroyWindow();
@@ -43,14 +45,14 @@ void CPcb::Suboptimize() {
 
 void CPcb::SuboptimizeSet(CHoleSet* set) {
     CHoleSet optSet(set->m_tool);
-    if (g_progress && g_progress->m_firstSet) {
+    if (g_progress && g_firstSet) {
         g_placed = 0;
-        g_progress->m_firstSet = false;
+        g_firstSet = false;
     }
     if (g_progress) {
-        g_progress->SetSetLabel(set->m_tool);
-        g_progress->SetSetTotal(Count(set->GetCount()));
-        g_progress->SetSetDone(0);
+        g_progress->Report(SUBOPT_SET_TOOL, set->m_tool);
+        g_progress->Report(SUBOPT_SET_TOTAL, Count(set->GetCount()));
+        g_progress->Report(SUBOPT_SET_DONE, 0);
     }
 
     std::vector<CHole*> holes(set->begin(), set->end());
@@ -62,8 +64,8 @@ void CPcb::SuboptimizeSet(CHoleSet* set) {
         NearestNeighbourOrder(points, [placedBefore](std::size_t placed) {
             g_placed = placedBefore + Count(placed);
             if (!g_progress) return;
-            g_progress->SetDone(g_placed);
-            g_progress->SetSetDone(Count(placed));
+            g_progress->Report(SUBOPT_DONE, g_placed);
+            g_progress->Report(SUBOPT_SET_DONE, Count(placed));
         });
     // Every hole moves to optSet in its new order, unselected, and then back.
     set->RemoveAll();

@@ -6,20 +6,19 @@ namespace tebo {
 
 CSuboptimizeProgressDlg::CSuboptimizeProgressDlg() : CProgressDlg(IDD_SUBOPTIMIZE_PROGRESS) {}
 
-void CSuboptimizeProgressDlg::SetTotal(int holes) {
-    Set(m_total, holes);
-}
-void CSuboptimizeProgressDlg::SetDone(int holes) {
-    Set(m_done, holes);
-}
-void CSuboptimizeProgressDlg::SetSetLabel(int tool) {
-    Set(m_tool, tool);
-}
-void CSuboptimizeProgressDlg::SetSetTotal(int holes) {
-    Set(m_setTotal, holes);
-}
-void CSuboptimizeProgressDlg::SetSetDone(int holes) {
-    Set(m_setDone, holes);
+void CSuboptimizeProgressDlg::Report(int counter, int value) {
+    switch (counter) {
+        case SUBOPT_TOTAL:
+            return Set(m_total, value);
+        case SUBOPT_DONE:
+            return Set(m_done, value);
+        case SUBOPT_SET_TOOL:
+            return Set(m_tool, value);
+        case SUBOPT_SET_TOTAL:
+            return Set(m_setTotal, value);
+        case SUBOPT_SET_DONE:
+            return Set(m_setDone, value);
+    }
 }
 
 void CSuboptimizeProgressDlg::Transfer() {

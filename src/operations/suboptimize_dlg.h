@@ -7,18 +7,22 @@
 
 namespace tebo {
 
+// The counters suboptimisation reports: the holes of the board and how many are placed, the
+// tool of the current set, its holes and how many of them are placed.
+enum SuboptimizeCounter : int {
+    SUBOPT_TOTAL,
+    SUBOPT_DONE,
+    SUBOPT_SET_TOOL,
+    SUBOPT_SET_TOTAL,
+    SUBOPT_SET_DONE,
+};
+
 class CSuboptimizeProgressDlg : public CProgressDlg {
   public:
     CSuboptimizeProgressDlg();
 
-    void SetTotal(int holes);
-    void SetDone(int holes);
-    void SetSetLabel(int tool);
-    void SetSetTotal(int holes);
-    void SetSetDone(int holes);
-
-    // Raised before the first set of a run: that set starts the overall count again.
-    bool m_firstSet = false;
+    // The counters of SuboptimizeCounter.
+    void Report(int counter, int value) override;
 
     void DoDataExchange(CDataExchange* pDX) override;
 

@@ -35,19 +35,23 @@ std::int64_t Same(std::int32_t v) {
     return v;
 }
 
+// Moves every hole by the maps, or none when a result would not fit a coordinate.
 template <class MapX, class MapY>
 bool MapHoles(CPcb& pcb, MapX mapX, MapY mapY) {
     for (const CHoleSet* s : pcb)
         for (const CHole* h : *s)
-            if (!FitsInt32(mapX(h->m_x)) || !FitsInt32(mapY(h->m_y))) {
-                ReportCoordinatesOutOfRange();
-                return false;
-            }
+            if (!FitsInt32(mapX(h->m_x)) || !FitsInt32(mapY(h->m_y))) return false;
     pcb.ForEachHole([&](CHole* h) {
         h->m_x = static_cast<std::int32_t>(mapX(h->m_x));
         h->m_y = static_cast<std::int32_t>(mapY(h->m_y));
     });
     return true;
+}
+
+// A transform's result as the commands give it: a refusal is reported.
+bool Reported(bool done) {
+    if (!done) ReportCoordinatesOutOfRange();
+    return done;
 }
 
 // The dialog's starting value: the one given, or the shift that brings the minimum to 0
@@ -59,6 +63,29 @@ std::int32_t InitialShift(int given, int minimum) {
 
 }  // namespace
 
+bool ShiftHoles(CPcb& pcb, std::int64_t dx, std::int64_t dy) {
+    return MapHoles(
+        pcb, [dx](std::int32_t x) { return x + dx; }, [dy](std::int32_t y) { return y + dy; });
+}
+
+bool MirrorHolesAboutX(CPcb& pcb) {
+    const std::int64_t sum = static_cast<std::int64_t>(pcb.m_minY) + pcb.m_maxY;
+    return MapHoles(pcb, Same, [sum](std::int32_t y) { return sum - y; });
+}
+
+bool MirrorHolesAboutY(CPcb& pcb) {
+    const std::int64_t sum = static_cast<std::int64_t>(pcb.m_minX) + pcb.m_maxX;
+    return MapHoles(
+        pcb, [sum](std::int32_t x) { return sum - x; }, Same);
+}
+
+bool ScaleHoles(CPcb& pcb, float fx, float fy) {
+    // The factors are single precision; the product and the rounding sum are double.
+    return MapHoles(
+        pcb, [fx](std::int32_t x) { return static_cast<double>(x) * fx + 0.5; },
+        [fy](std::int32_t y) { return static_cast<double>(y) * fy + 0.5; });
+}
+
 void CPcb::SwapXY() {
     ForEachHole([](CHole* h) { std::swap(h->m_x, h->m_y); });
 }
@@ -66,32 +93,31 @@ void CPcb::SwapXY() {
 bool CPcb::Shift(int initialX, int initialY) {
     CShiftDlg dlg(InitialShift(initialX, m_minX), InitialShift(initialY, m_minY));
     if (dlg.DoModal() != IDOK) return true;
-    const std::int64_t dx = dlg.m_shiftX;
-    const std::int64_t dy = dlg.m_shiftY;
-    return MapHoles(
-        *this, [dx](std::int32_t x) { return x + dx; }, [dy](std::int32_t y) { return y + dy; });
+    return Reported(ShiftHoles(*this, dlg.m_shiftX, dlg.m_shiftY));
 }
 
 bool CPcb::MirrorAboutX() {
-    const std::int64_t sum = static_cast<std::int64_t>(m_minY) + m_maxY;
-    return MapHoles(*this, Same, [sum](std::int32_t y) { return sum - y; });
+    return Reported(MirrorHolesAboutX(*this));
 }
 
 bool CPcb::MirrorAboutY() {
-    const std::int64_t sum = static_cast<std::int64_t>(m_minX) + m_maxX;
-    return MapHoles(
-        *this, [sum](std::int32_t x) { return sum - x; }, Same);
+    return Reported(MirrorHolesAboutY(*this));
 }
 
 bool CPcb::CorrectDimensions() {
     CCorrectDlg dlg;
     if (dlg.DoModal() != IDOK) return true;
-    const float fx = dlg.m_xPercent / 100;
-    const float fy = dlg.m_yPercent / 100;
-    // The factors are single precision; the product and the rounding sum are double.
-    return MapHoles(
-        *this, [fx](std::int32_t x) { return static_cast<double>(x) * fx + 0.5; },
-        [fy](std::int32_t y) { return static_cast<double>(y) * fy + 0.5; });
+    return Reported(ScaleHoles(*this, dlg.m_xPercent / 100, dlg.m_yPercent / 100));
+}
+
+bool CPcb::TransformForExport() {
+    if (!MirrorAboutY()) return false;  // about the bounds as they were copied
+    UpdateBounds();
+    SwapXY();
+    UpdateBounds();
+    if (!Shift(0, 0)) return false;
+    UpdateBounds();
+    return true;
 }
 
 }  // namespace tebo

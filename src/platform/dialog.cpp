@@ -7,10 +7,10 @@
 
 #include "platform/dialog_state.h"
 #include "platform/format.h"
+#include "platform/framework_ids.h"
 #include "platform/host.h"
 #include "platform/message_box.h"
-#include "resources/resource_ids.h"
-#include "resources/strings.h"
+#include "platform/string_table.h"
 
 namespace tebo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dialog_template.h"
 #include "platform/dialog_window.h"
-#include "resources/dialog_templates.h"
 
 namespace tebo {
 

@@ -7,13 +7,13 @@
 #include "platform/archive.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
+#include "platform/framework_ids.h"
 #include "platform/host.h"
 #include "platform/input_file.h"
 #include "platform/message_box.h"
+#include "platform/string_table.h"
 #include "platform/view.h"
 #include "platform/win_app.h"
-#include "resources/resource_ids.h"
-#include "resources/strings.h"
 
 namespace tebo {
 

@@ -1,8 +1,8 @@
 #include "platform/frame_wnd.h"
 
+#include "platform/framework_ids.h"
+#include "platform/string_table.h"
 #include "platform/window.h"
-#include "resources/resource_ids.h"
-#include "resources/strings.h"
 
 namespace tebo {
 

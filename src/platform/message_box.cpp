@@ -1,8 +1,8 @@
 #include "platform/message_box.h"
 
+#include "platform/framework_ids.h"
 #include "platform/host.h"
-#include "resources/resource_ids.h"
-#include "resources/strings.h"
+#include "platform/string_table.h"
 
 namespace tebo {
 

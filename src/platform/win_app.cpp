@@ -7,11 +7,11 @@
 #include "platform/document.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
+#include "platform/framework_ids.h"
 #include "platform/host.h"
 #include "platform/profile.h"
 #include "platform/view.h"
 #include "platform/window.h"
-#include "resources/resource_ids.h"
 
 namespace tebo {
 

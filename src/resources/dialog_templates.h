@@ -1,70 +1,15 @@
-// Dialog templates: every dialog of the program as data (id, caption, size in dialog units,
-// controls with id, kind, text, position and styles). Both hosts build their dialogs from
-// these, so a script that drives a dialog by control id sees what the operator sees.
+// Dialog templates: every dialog of the program, in the form of platform/dialog_template.h.
 #pragma once
-#include <string_view>
 #include <vector>
 
+#include "platform/dialog_template.h"
+
 namespace tebo {
-
-enum class CtrlKind {
-    Static,         // a label
-    Edit,           // an edit box
-    PushButton,     // a button
-    DefPushButton,  // the default button
-    CheckBox,
-    RadioButton,
-    GroupBox,
-    ComboBox,
-    ListBox,
-    Icon,      // the application icon
-    Progress,  // a progress bar
-    Custom,    // an area the dialog fills at run time (swatches, previews)
-};
-
-// Styles.
-constexpr unsigned WS_GROUP = 0x00020000;  // first control of a group (radio groups)
-constexpr unsigned ES_RIGHT = 0x0002;      // right-aligned edit text
-constexpr unsigned ES_UPPERCASE = 0x0008;  // typed letters become capitals
-constexpr unsigned ES_NUMBER = 0x2000;     // only digits can be typed
-constexpr unsigned ES_READONLY = 0x0800;
-constexpr unsigned CBS_SIMPLE = 0x0001;        // list always shown below the edit field
-constexpr unsigned CBS_DROPDOWN = 0x0002;      // drop-down list with an edit field
-constexpr unsigned CBS_DROPDOWNLIST = 0x0003;  // drop-down list without an edit field
-constexpr unsigned CBS_TYPEMASK = 0x0003;
-constexpr unsigned CBS_SORT = 0x0100;   // combo box items kept sorted
-constexpr unsigned LBS_SORT = 0x0002;   // list box items kept sorted
-constexpr unsigned SS_NOTIFY = 0x0100;  // a static control that reports clicks
-constexpr unsigned SS_RIGHT = 0x0002;
-constexpr unsigned SS_CENTER = 0x0001;
-
-// Control ids with a fixed meaning.
-constexpr int IDC_STATIC = -1;
-
-struct CControlTemplate {
-    CtrlKind kind;
-    int id;
-    std::string_view text;
-    int x, y, cx, cy;  // dialog units
-    unsigned style = 0;
-};
-
-struct CDialogTemplate {
-    int id;
-    std::string_view caption;
-    int cx, cy;  // dialog units
-    std::vector<CControlTemplate> controls;
-
-    const CControlTemplate* FindControl(int controlId) const;
-};
 
 // The templates, by subsystem.
 const std::vector<CDialogTemplate>& FileDialogTemplates();
 const std::vector<CDialogTemplate>& EditDialogTemplates();
 const std::vector<CDialogTemplate>& ViewDialogTemplates();
 const std::vector<CDialogTemplate>& TidyDialogTemplates();
-
-// The template with that resource id, or null.
-const CDialogTemplate* FindDialogTemplate(int id);
 
 }  // namespace tebo

@@ -1,16 +1,14 @@
-// Resource and command identifiers.
+// Resource and command identifiers (the framework's own among them).
 #pragma once
+#include "platform/framework_ids.h"
 
 namespace tebo {
 
 // File commands.
-constexpr int ID_FILE_NEW = 57600;
-constexpr int ID_FILE_OPEN = 57601;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_APP_ABOUT = 57664;
-constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_FILE_OPEN_DRILLS = 32771;
 constexpr int ID_FILE_SAVE_DRILLS = 32772;
 constexpr int ID_FILE_SAVE_DRILLS_AS = 32773;
@@ -52,8 +50,6 @@ constexpr int ID_SETS_DISPLAY = 32795;
 constexpr int ID_INFORMATION = 32796;
 constexpr int ID_HOLES_AND_DRILLS = 32797;
 constexpr int ID_PARAMETERS = 32798;
-constexpr int ID_VIEW_TOOLBAR = 59392;
-constexpr int ID_VIEW_STATUS_BAR = 59393;
 
 // Status-bar panes.
 constexpr int ID_INDICATOR_POSITION = 59142;
@@ -63,10 +59,7 @@ constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
 
 // Strings.
-constexpr int IDR_MAINFRAME = 128;
-constexpr int AFX_IDS_APP_TITLE = 57344;
 constexpr int AFX_IDS_IDLEMESSAGE = 57345;
-constexpr int IDS_SAVE_MODIFIED = 33001;
 constexpr int IDS_PARAMETERS = 33005;
 constexpr int IDS_BAD_VALUE = 33006;
 constexpr int IDS_PANEL_NEGATIVE_SHIFT = 33008;
@@ -76,13 +69,6 @@ constexpr int IDS_PANEL_ZERO_SHIFT_ONE_MOTIF = 33011;
 constexpr int IDS_PANEL_ONE_MOTIF_ZERO_SHIFT = 33012;
 constexpr int IDS_PANEL_ZERO_COUNT = 33013;
 constexpr int IDS_PANEL_SHORT_SHIFT = 33015;
-// The framework's own messages.
-constexpr int AFX_IDP_FAILED_TO_OPEN_DOC = 61704;
-constexpr int AFX_IDP_FAILED_TO_SAVE_DOC = 61705;
-constexpr int AFX_IDP_PARSE_INT = 61707;
-constexpr int AFX_IDP_PARSE_UINT = 61708;
-constexpr int AFX_IDP_PARSE_INT_RANGE = 61709;
-constexpr int AFX_IDP_PARSE_REAL = 61710;
 
 // Dialogs.
 constexpr int IDD_ABOUTBOX = 100;

@@ -2,26 +2,13 @@
 
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
-#include "app/tebo_app.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "platform/window.h"
 #include "view/board_index.h"
-#include "view/tebo_view.h"
 #include "view/view_mapping.h"
 
 namespace tebo {
-
-void DrawHole(const CHole& hole, int radius, COLORREF color) {
-    CTeboApp* app = TheTeboApp();
-    if (app && app->m_pView) app->m_pView->DrawHoleNow(hole, radius, color);
-}
-
-void DrawBoard(const CPcb& pcb) {
-    CTeboApp* app = TheTeboApp();
-    if (app && app->m_pView) app->m_pView->DrawBoardNow(pcb);
-}
 
 namespace {
 

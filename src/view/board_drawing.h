@@ -1,5 +1,5 @@
-// Drawing the board: at once into the board view outside the paint cycle (DrawHole,
-// DrawBoard), and the painting of the holes that every paint of the view does (PaintBoard).
+// Drawing the board: the painting of the holes that every paint of the view does, and that
+// the view's board painter does at once (model/board_painter.h).
 #pragma once
 #include <cstdint>
 
@@ -12,12 +12,6 @@ class CHole;
 class CPcb;
 class CViewMapping;
 class ISurface;
-
-// Paints one hole now, with radius R (tenths of a data unit) in a colour, and marks its
-// square for repainting, so that the next paint shows the board as it is then.
-void DrawHole(const CHole& hole, int radius, COLORREF color);
-// Paints every visible hole set of the board now.
-void DrawBoard(const CPcb& pcb);
 
 // Paints every hole of every visible set of the board as a disc in its set's colour, or in
 // the selection colour when selected, in board order (a later set, and a later hole of a

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/app_context.h"
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/format.h"
 #include "platform/win_app.h"
 #include "platform/window.h"

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "app/app_context.h"
-#include "app/settings.h"
-#include "app/tebo_app.h"
 #include "document/tebo_doc.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "platform/arith.h"
 #include "platform/window.h"
 #include "view/board_drawing.h"
@@ -26,13 +24,9 @@ CRect Intersect(const CRect& a, const CRect& b) {
 }
 }  // namespace
 
-CTeboView::CTeboView() {
-    if (CTeboApp* app = TheTeboApp(); app && !app->m_pView) app->m_pView = this;
-}
+CTeboView::CTeboView() = default;
 
-CTeboView::~CTeboView() {
-    if (CTeboApp* app = TheTeboApp(); app && app->m_pView == this) app->m_pView = nullptr;
-}
+CTeboView::~CTeboView() = default;
 
 CTeboDoc* CTeboView::GetDocument() const {
     return dynamic_cast<CTeboDoc*>(m_pDocument);
@@ -99,6 +93,9 @@ void CTeboView::UpdateScrollSizes() {
 void CTeboView::OnUpdate(CView* sender, int hint) {
     // Every edit ends with this notice: the holes may have moved, come or gone.
     m_index.Clear();
+    if (hint == HINT_ZOOM_CHANGED)
+        if (CMainFrame* frame = TheMainFrame(); frame && GetDocument())
+            frame->ShowZoom(GetDocument()->m_zoom);
     UpdateScrollSizes();
     CView::OnUpdate(sender, hint);
 }
@@ -140,10 +137,10 @@ const CBoardIndex* CTeboView::IndexFor(const CPcb& pcb) {
 
 void CTeboView::PaintBoardOn(ISurface& surface, const CViewMapping& dc, const CPcb& pcb,
                              const CRect& clip) {
-    PaintBoard(surface, dc, m_scale, pcb, clip, IndexFor(pcb));
+    tebo::PaintBoard(surface, dc, m_scale, pcb, clip, IndexFor(pcb));
 }
 
-void CTeboView::DrawHoleNow(const CHole& hole, int radius, COLORREF color) {
+void CTeboView::PaintHole(const CHole& hole, int radius, COLORREF color) {
     if (!m_pWnd) return;
     CViewMapping dc;
     OnPrepareDC(dc);
@@ -156,7 +153,7 @@ void CTeboView::DrawHoleNow(const CHole& hole, int radius, COLORREF color) {
     }
 }
 
-void CTeboView::DrawBoardNow(const CPcb& pcb) {
+void CTeboView::PaintBoard(const CPcb& pcb) {
     if (!m_pWnd) return;
     CViewMapping dc;
     OnPrepareDC(dc);

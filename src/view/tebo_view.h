@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/board_painter.h"
 #include "platform/types.h"
 #include "platform/view.h"
 #include "view/board_index.h"
@@ -22,7 +23,7 @@ struct HolePick {
     CHole* m_pHole;
 };
 
-class CTeboView : public CView {
+class CTeboView : public CView, public IBoardPainter {
   public:
     CTeboView();
     ~CTeboView() override;
@@ -59,9 +60,10 @@ class CTeboView : public CView {
     // Paints the view with a prepared mapping: background, board, rubber band.
     void OnDraw(ISurface& surface, const CViewMapping& dc, const CRect& clip);
 
-    // Drawing at once (DrawHole and DrawBoard of the board drawing).
-    void DrawHoleNow(const CHole& hole, int radius, COLORREF color);
-    void DrawBoardNow(const CPcb& pcb);
+    // Drawing at once: the board painter that DrawHole and DrawBoard paint through, which
+    // the view installs for its lifetime.
+    void PaintHole(const CHole& hole, int radius, COLORREF color) override;
+    void PaintBoard(const CPcb& pcb) override;
 
     // Forgets the grid over the board's holes; whoever moves, adds or removes holes without
     // an update notice of the document calls this before the next paint.
@@ -80,6 +82,7 @@ class CTeboView : public CView {
 
     CSize m_totalSize;  // what the scroll bars were last given
     CBoardIndex m_index;
+    CBoardPainterInstall m_painterInstall{*this};
 };
 
 }  // namespace tebo

@@ -1,4 +1,3 @@
-#include "app/tebo_app.h"
 #include "document/tebo_doc.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -27,8 +26,7 @@ void CTeboDoc::RegisterViewCommands() {
     OnCommand(ID_ZOOM_OUT, zoomCommand([this] { m_zoom = ZoomTableStepDown(m_zoom); }));
     OnCommand(ID_ZOOM_100, zoomCommand([this] { m_zoom = 100; }));
     OnCommand(ID_ZOOM_ALL, zoomCommand([this] {
-                  CTeboApp* app = TheTeboApp();
-                  CTeboView* view = app ? app->m_pView : nullptr;
+                  const CView* view = Views().empty() ? nullptr : Views().front();
                   const CSize client =
                       view && view->Window() ? view->Window()->GetClientSize() : CSize{};
                   m_zoom = FitAllZoom(m_pixelsPerInch, client, PaddedBounds(*m_pPcb));

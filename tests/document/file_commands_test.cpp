@@ -36,7 +36,7 @@ TEST(FileCommands, OpenReadsDataWithCoefficientAndKeepsDrillTable) {
     EXPECT_EQ(d.m_dataPath, p.Path("a.drl"));
     EXPECT_EQ(p.Caption(), "a.drl - Revuvera");
     EXPECT_EQ(d.m_dataModified, 0);
-    EXPECT_EQ(CTeboDoc::GetFileMode(), FILE_MODE_NONE);
+    EXPECT_EQ(d.GetFileMode(), FileMode::FILE_MODE_NONE);
 }
 
 TEST(FileCommands, CancelledCoefficientDialogReadsWithOne) {

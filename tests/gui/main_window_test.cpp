@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, TheViewShowsTheBoardAndDrawsAtOnce) {
     ASSERT_NE(nullptr, tebo);
     const CHole* hole = TheDocument()->m_pPcb->GetHead()->GetHead();
     ASSERT_NE(nullptr, hole);
-    tebo->DrawHoleNow(*hole, 250, RGB(0, 0, 255));
+    tebo->PaintHole(*hole, 250, RGB(0, 0, 255));
     EXPECT_EQ(qRgb(0, 0, 255), view->BackingImage().pixel(pixelOf(hole->m_x, hole->m_y)));
     EXPECT_EQ(yellow, view->Snapshot().pixel(pixelOf(hole->m_x, hole->m_y)));
 

@@ -35,9 +35,9 @@ TEST_F(ProgressDialogTest, DuplicateDisplayShowsTheBarWhileScanningAndOkInTheSum
     ASSERT_NE(nullptr, ok);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FALSE(ok->isVisible());
-    dlg.SetTotal(40);
-    dlg.SetVisited(10);
-    dlg.SetFound(3);
+    dlg.Report(DUP_TOTAL, 40);
+    dlg.Report(DUP_VISITED, 10);
+    dlg.Report(DUP_FOUND, 3);
     dlg.Flush();
     EXPECT_EQ(QStringLiteral("10"), test::Child<QLabel>(w, QStringLiteral("ctrl1131"))->text());
     EXPECT_EQ(40, bar->maximum());

@@ -6,9 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "model/model_test_util.h"
+#include "model/settings.h"
 
 namespace tebo {
 namespace {
@@ -17,16 +16,14 @@ using test::AddHoles;
 using test::Describe;
 using Holes = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
-class HoleSetTest : public ::testing::Test {
-  protected:
-    void SetUp() override { AppSettings() = CSettings{}; }
-    void TearDown() override { AppSettings() = CSettings{}; }
-};
+class HoleSetTest : public ::testing::Test {};
 
 TEST_F(HoleSetTest, ConstructorsGiveTheDocumentedDefaults) {
+    // The default set takes the default hole colour, whatever the settings say.
     AppSettings().m_holeColor = RGB(1, 2, 3);
     CHoleSet byDefault;
-    EXPECT_EQ(byDefault.m_color, RGB(1, 2, 3));
+    AppSettings() = CSettings{};
+    EXPECT_EQ(byDefault.m_color, RGB(0, 0, 255));
     EXPECT_EQ(byDefault.m_tool, 0);
 
     CHoleSet forTool(7);

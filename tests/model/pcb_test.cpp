@@ -5,10 +5,9 @@
 #include <ostream>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "model/drill_set.h"
 #include "model/model_test_util.h"
+#include "model/settings.h"
 
 namespace tebo {
 namespace {
@@ -17,17 +16,7 @@ using test::AddSets;
 using test::Describe;
 using test::SetDesc;
 
-class PcbTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        AppSettings() = CSettings{};
-        RegisterDocumentDrillTable(nullptr);
-    }
-    void TearDown() override {
-        AppSettings() = CSettings{};
-        RegisterDocumentDrillTable(nullptr);
-    }
-};
+class PcbTest : public ::testing::Test {};
 
 struct PcbBoundsCase {
     std::vector<SetDesc> sets;
@@ -124,15 +113,16 @@ TEST_F(PcbTest, ShowAndHideAllSets) {
 }
 
 TEST_F(PcbTest, ApplyDrillTableColoursAndSizesEverySet) {
-    AppSettings().m_holeColor = RGB(0, 0, 200);
-    AppSettings().m_selColor = RGB(200, 200, 0);
-    AppSettings().m_undefSize = 40;
+    CSettings settings;
+    settings.m_holeColor = RGB(0, 0, 200);
+    settings.m_selColor = RGB(200, 200, 0);
+    settings.m_undefSize = 40;
     CPcb pcb;
     AddSets(pcb, {{3, {}}, {9, {}}, {3, {}}, {4, {}}});
     for (CHoleSet* s : pcb) s->m_visible = 0;
 
-    // no document: every set is of an undefined tool
-    pcb.ApplyDrillTable();
+    // no drill table: every set is of an undefined tool
+    pcb.ApplyDrillTable(nullptr, settings);
     for (const CHoleSet* s : pcb) {
         EXPECT_EQ(s->m_color, RGB(200, 200, 0));
         EXPECT_EQ(s->m_radius, 200);
@@ -141,8 +131,7 @@ TEST_F(PcbTest, ApplyDrillTableColoursAndSizesEverySet) {
     CDrillSet drills;
     drills.AddTail(new CDrill(3, 315));
     drills.AddTail(new CDrill(4, -7));
-    RegisterDocumentDrillTable(&drills);
-    pcb.ApplyDrillTable();
+    pcb.ApplyDrillTable(&drills, settings);
     std::vector<std::pair<COLORREF, int>> got;
     for (const CHoleSet* s : pcb) {
         got.emplace_back(s->m_color, s->m_radius);
@@ -173,7 +162,7 @@ TEST_F(PcbTest, SelectionOperationsSeeHiddenSets) {
     copy.ClearSelection(false);
     EXPECT_FALSE(copy.AnySelected());
 
-    pcb.DeleteSelected();
+    pcb.DeleteSelected(RGB(1, 2, 3));
     // the emptied set stays with its tool and visibility
     EXPECT_EQ(Describe(pcb), "T1 (2,2) | T2 | T3 (5,5)");
     EXPECT_EQ(pcb.FindIndex(1)->m_visible, 0);

@@ -77,11 +77,11 @@ TEST(SuboptimizeProgress, StartsEmptyAndShowsEveryCounterWithItsBar) {
     dlg.Attach(&window);
     dlg.OnInitDialog();
     EXPECT_EQ(window.Texts(), (std::vector<std::string>{"", "", "", "", ""}));
-    dlg.SetTotal(10);
-    dlg.SetDone(4);
-    dlg.SetSetLabel(7);
-    dlg.SetSetTotal(3);
-    dlg.SetSetDone(1);
+    dlg.Report(SUBOPT_TOTAL, 10);
+    dlg.Report(SUBOPT_DONE, 4);
+    dlg.Report(SUBOPT_SET_TOOL, 7);
+    dlg.Report(SUBOPT_SET_TOTAL, 3);
+    dlg.Report(SUBOPT_SET_DONE, 1);
     dlg.Flush();
     EXPECT_EQ(window.Texts(),
               (std::vector<std::string>{"10", "4", "Počet děr v sadě T7", "3", "1"}));

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "operations/correct_dlg.h"
 #include "operations/edit_test_util.h"
 #include "platform/headless/headless_host.h"
@@ -371,7 +370,7 @@ TEST_F(Transforms, SelectionIsFoundClearedAndDeletedInHiddenSetsToo) {
 
     for (CHole* h : *pcb.GetTail()) h->SetSelected(true);
     pcb.GetHead()->GetNextNode()->GetTail()->SetSelected(true);
-    pcb.DeleteSelected();
+    pcb.DeleteSelected(RGB(1, 2, 3));
     // A set left without holes stays on the board with its tool and visibility.
     EXPECT_EQ(Text(pcb), "T1 (1,1) (2,2) | T2 (3,3) | T3");
     EXPECT_EQ(pcb.GetCount(), 3u);

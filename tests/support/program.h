@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
+#include "model/settings.h"
 #include "platform/frame_wnd.h"
 #include "platform/headless/headless_host.h"
 

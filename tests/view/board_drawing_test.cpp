@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/board_painter.h"
 #include "view_test_util.h"
 
 namespace tebo {
@@ -163,13 +164,28 @@ TEST_F(BoardDrawing, DrawBoardPaintsTheHolesAtOnceWithoutBackground) {
     p.View().AttachWindow(&p.Window());
 }
 
-TEST_F(BoardDrawing, DrawingWithoutAViewDoesNothing) {
-    CTeboView* view = p.App().m_pView;
-    p.App().m_pView = nullptr;
-    DrawBoard(p.Board());
+// Counts what reaches it instead of the view.
+class CountingPainter : public IBoardPainter {
+  public:
+    void PaintHole(const CHole&, int, COLORREF) override { ++m_holes; }
+    void PaintBoard(const CPcb&) override { ++m_boards; }
+    int m_holes = 0;
+    int m_boards = 0;
+};
+
+TEST_F(BoardDrawing, ThePainterInstalledLastPaintsAndTheViewPaintsAgainAfterIt) {
+    CountingPainter counting;
+    {
+        CBoardPainterInstall install(counting);
+        DrawBoard(p.Board());
+        DrawHole(H(0, 0), kRadius, kBack);
+    }
+    EXPECT_EQ(p.Window().DrawCalls(), 0);  // nothing reached the view
+    EXPECT_EQ(counting.m_holes, 1);
+    EXPECT_EQ(counting.m_boards, 1);
     DrawHole(H(0, 0), kRadius, kBack);
-    p.App().m_pView = view;
-    EXPECT_EQ(p.Window().DrawCalls(), 0);
+    EXPECT_EQ(counting.m_holes, 1);
+    EXPECT_GT(p.Window().DrawCalls(), 0);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings.h"
 #include "document/tebo_doc.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "platform/headless/headless_host.h"
 #include "platform/window.h"
 #include "support/program.h"

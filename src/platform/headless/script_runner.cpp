@@ -7,12 +7,11 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "platform/frame_wnd.h"
 #include "platform/headless/quote.h"
 #include "platform/message_box.h"

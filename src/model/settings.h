@@ -1,4 +1,5 @@
-// The twelve settings of the program, with their stored names and defaults.
+// The twelve settings of the program, with their stored names and defaults: data that the
+// model is given and that the document and the view read.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -28,6 +29,10 @@ struct CSettings {
     // Writes the settings; "runCount" is stored one higher than the member.
     void SaveSettings(CProfile& profile) const;
 };
+
+// The settings of the running program (defaults until start-up loads them). The model never
+// reads them: what it needs is passed to it.
+CSettings& AppSettings();
 
 // "%d,%d,%d" into a colour; each part limited to 0..255.
 COLORREF ParseColor(const std::string& text);

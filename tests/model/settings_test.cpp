@@ -1,5 +1,5 @@
 // The settings: defaults, stored forms, and what start-up and exit do with them.
-#include "app/settings.h"
+#include "model/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "model/settings.h"
 
 #include <algorithm>
 
@@ -31,7 +31,13 @@ int Clamp255(int v) {
     return std::clamp(v, 0, 255);
 }
 
+CSettings g_settings;
+
 }  // namespace
+
+CSettings& AppSettings() {
+    return g_settings;
+}
 
 COLORREF ParseColor(const std::string& text) {
     // Texts this program did not write give what could be read; missing parts are 0.
