@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog_template.h"
 #include "platform/types.h"
-#include "resources/dialog_templates.h"
 
 namespace tebo {
 
