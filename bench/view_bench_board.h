@@ -41,7 +41,8 @@ struct ViewBenchProgram {
             doc->m_pPcb->AddTail(s);
         }
         int selected = 0;
-        doc->m_pPcb->ForEachHole([&](CHole* h) { h->SetSelected(++selected % 97 == 0); });
+        for (CHoleSet* s : *doc->m_pPcb)
+            for (CHole* h : *s) s->SelectHole(h, ++selected % 97 == 0);
         doc->m_pPcb->UpdateBounds();
         doc->UpdateAllViews(nullptr);
     }

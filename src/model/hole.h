@@ -13,6 +13,8 @@ class CHole : public CListNode<CHole> {
   public:
     CHole() = default;
     CHole(std::int32_t x, std::int32_t y) : m_x(x), m_y(y) {}
+    // A hole made with its marks (HOLE_SELECTED among them), before it joins a set.
+    CHole(std::int32_t x, std::int32_t y, std::uint16_t flags) : m_x(x), m_y(y), m_flags(flags) {}
 
 #ifndef TEBO_PLAIN_HOLE_ALLOCATION
     // Holes come from the hole pool (the sanitizer build uses the plain heap, so that every
@@ -27,14 +29,6 @@ class CHole : public CListNode<CHole> {
     }
 #endif
 
-    // Sets or clears the selection bit; the other bits stay. Returns the hole.
-    CHole* SetSelected(bool on) {
-        if (on)
-            m_flags = static_cast<std::uint16_t>(m_flags | HOLE_SELECTED);
-        else
-            m_flags = static_cast<std::uint16_t>(m_flags & ~HOLE_SELECTED);
-        return this;
-    }
     bool IsSelected() const {
         return (m_flags & HOLE_SELECTED) != 0;
     }
@@ -58,6 +52,16 @@ class CHole : public CListNode<CHole> {
     std::uint16_t m_flags = 0;
 
   private:
+    // A hole's selection changes only through its set (CHoleSet::SelectHole), which counts
+    // it. Sets or clears the selection bit; the other bits stay.
+    friend class CHoleSet;
+    void SetSelected(bool on) {
+        if (on)
+            m_flags = static_cast<std::uint16_t>(m_flags | HOLE_SELECTED);
+        else
+            m_flags = static_cast<std::uint16_t>(m_flags & ~HOLE_SELECTED);
+    }
+
     static inline int s_pickTolerance = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/extent.h"
+#include "model/pcb.h"
 #include "model/settings.h"
 
 namespace tebo {
@@ -13,6 +14,63 @@ CHoleSet::CHoleSet(int tool) : m_color(0), m_tool(tool) {}
 
 CHoleSet::~CHoleSet() {
     DeleteAllHoles();
+}
+
+void CHoleSet::CountSelected(std::ptrdiff_t change) {
+    m_selected = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_selected) + change);
+    if (m_pBoard) m_pBoard->CountSelected(change);
+}
+
+void CHoleSet::SelectHole(CHole* hole, bool on) {
+    if (hole->IsSelected() == on) return;
+    hole->SetSelected(on);
+    CountSelected(on ? 1 : -1);
+}
+
+void CHoleSet::AddTail(CHole* hole) {
+    CObList<CHole>::AddTail(hole);
+    if (hole->IsSelected()) CountSelected(1);
+}
+
+void CHoleSet::RemoveAt(CHole* hole) {
+    CObList<CHole>::RemoveAt(hole);
+    if (hole->IsSelected()) CountSelected(-1);
+}
+
+CHole* CHoleSet::RemoveHead() {
+    CHole* hole = GetHead();
+    if (hole) RemoveAt(hole);
+    return hole;
+}
+
+CHole* CHoleSet::RemoveTail() {
+    CHole* hole = GetTail();
+    if (hole) RemoveAt(hole);
+    return hole;
+}
+
+void CHoleSet::RemoveAll() {
+    CObList<CHole>::RemoveAll();
+    CountSelected(-static_cast<std::ptrdiff_t>(m_selected));
+}
+
+void CHoleSet::DeleteAll() {
+    CObList<CHole>::DeleteAll();
+    CountSelected(-static_cast<std::ptrdiff_t>(m_selected));
+}
+
+void CHoleSet::AppendAll(CHoleSet& other) {
+    const auto moved = static_cast<std::ptrdiff_t>(other.m_selected);
+    CObList<CHole>::AppendAll(other);
+    other.CountSelected(-moved);
+    CountSelected(moved);
+}
+
+void CHoleSet::AppendAll(CObList<CHole>& other) {
+    std::ptrdiff_t selected = 0;
+    for (const CHole* h : other) selected += h->IsSelected();
+    CObList<CHole>::AppendAll(other);
+    CountSelected(selected);
 }
 
 void CHoleSet::UpdateBounds() {

@@ -1,5 +1,6 @@
 // The holes drilled with one tool, in drilling order: one T block of a drill data file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "model/hole.h"
@@ -8,6 +9,12 @@
 
 namespace tebo {
 
+class CPcb;
+
+// A set counts its selected holes and adds them into the count of the board that holds it,
+// so that whether anything is selected is known without a walk through the holes. The count
+// stays exact because a hole's selection changes only through SelectHole, and every hole
+// comes and goes through the list operations below, which replace the plain list's.
 class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
   public:
     // Tool 0, in the default hole colour (every set read or copied gets its colour from
@@ -16,6 +23,23 @@ class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
     // A set for tool T; its colour is 0 until ApplyDrillTable gives it one.
     explicit CHoleSet(int tool);
     ~CHoleSet();
+
+    // Selects or deselects a hole of this set.
+    void SelectHole(CHole* hole, bool on);
+    // The selected holes of this set.
+    std::size_t SelectedCount() const { return m_selected; }
+
+    // The list operations of the plain list, keeping the count.
+    void AddTail(CHole* hole);
+    void RemoveAt(CHole* hole);
+    CHole* RemoveHead();
+    CHole* RemoveTail();
+    void RemoveAll();
+    void DeleteAll();
+    // Moves every hole of other, in order, to the end of this set (a plain list's holes are
+    // counted as they come).
+    void AppendAll(CHoleSet& other);
+    void AppendAll(CObList<CHole>& other);
 
     // Recomputes the four bounds from the holes; an empty set gets 0, 0, 0, 0.
     void UpdateBounds();
@@ -49,6 +73,14 @@ class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
     int m_maxX = 0;
     int m_minY = 0;
     int m_maxY = 0;
+
+  private:
+    friend class CPcb;
+    // Adds change to the count of this set and of its board.
+    void CountSelected(std::ptrdiff_t change);
+
+    std::size_t m_selected = 0;
+    CPcb* m_pBoard = nullptr;  // the board whose list holds this set
 };
 
 }  // namespace tebo

@@ -9,6 +9,48 @@
 
 namespace tebo {
 
+void CPcb::AddTail(CHoleSet* set) {
+    CObList<CHoleSet>::AddTail(set);
+    set->m_pBoard = this;
+    CountSelected(static_cast<std::ptrdiff_t>(set->m_selected));
+}
+
+void CPcb::RemoveAt(CHoleSet* set) {
+    CObList<CHoleSet>::RemoveAt(set);
+    set->m_pBoard = nullptr;
+    CountSelected(-static_cast<std::ptrdiff_t>(set->m_selected));
+}
+
+CHoleSet* CPcb::RemoveHead() {
+    CHoleSet* set = GetHead();
+    if (set) RemoveAt(set);
+    return set;
+}
+
+CHoleSet* CPcb::RemoveTail() {
+    CHoleSet* set = GetTail();
+    if (set) RemoveAt(set);
+    return set;
+}
+
+void CPcb::RemoveAll() {
+    for (CHoleSet* s : *this) s->m_pBoard = nullptr;
+    CObList<CHoleSet>::RemoveAll();
+    m_selected = 0;
+}
+
+void CPcb::DeleteAll() {
+    RemoveAllSets();
+}
+
+void CPcb::AppendAll(CPcb& other) {
+    for (CHoleSet* s : other) s->m_pBoard = this;
+    const auto moved = static_cast<std::ptrdiff_t>(other.m_selected);
+    CObList<CHoleSet>::AppendAll(other);
+    other.m_selected = 0;
+    CountSelected(moved);
+}
+
 void CPcb::UpdateBounds() {
     CExtent extent;
     for (CHoleSet* s : *this) {
@@ -70,20 +112,15 @@ void CPcb::ApplyDrillTable(const CDrillSet* drills, const CSettings& settings) {
 }
 
 void CPcb::ClearSelection(bool redraw) {
-    ForEachHole([](CHole* h) { h->SetSelected(false); });
+    for (CHoleSet* s : *this)
+        for (CHole* h = s->GetHead(); h && s->SelectedCount() != 0; h = CHoleSet::GetNext(h))
+            s->SelectHole(h, false);
     if (redraw) DrawBoard(*this);
-}
-
-bool CPcb::AnySelected() const {
-    for (const CHoleSet* s : *this)
-        for (const CHole* h : *s)
-            if (h->IsSelected()) return true;
-    return false;
 }
 
 void CPcb::DeleteSelected(COLORREF background) {
     for (CHoleSet* s : *this) {
-        for (CHole* h = s->GetHead(); h;) {
+        for (CHole* h = s->GetHead(); h && s->SelectedCount() != 0;) {
             CHole* next = CHoleSet::GetNext(h);
             if (h->IsSelected()) {
                 DrawHole(*h, s->m_radius, background);  // erased from the view at once

@@ -1,5 +1,7 @@
 // A board: the hole sets in the order of the tool changes, with the overall extents.
 #pragma once
+#include <cstddef>
+
 #include "model/hole.h"
 #include "model/hole_set.h"
 #include "platform/obj_list.h"
@@ -14,6 +16,17 @@ class CPcb : public CObList<CHoleSet> {
   public:
     CPcb() = default;
     ~CPcb() { RemoveAllSets(); }
+
+    // The list operations of the plain list: a set that comes brings the count of its
+    // selected holes, a set that goes takes it away.
+    void AddTail(CHoleSet* set);
+    void RemoveAt(CHoleSet* set);
+    CHoleSet* RemoveHead();
+    CHoleSet* RemoveTail();
+    void RemoveAll();
+    void DeleteAll();
+    // Moves every set of other, in order, to the end of this board.
+    void AppendAll(CPcb& other);
 
     // Calls fn for every set in order. The next set is taken before fn runs, so fn may
     // unlink or destroy the set it is given. Returns 0.
@@ -57,7 +70,10 @@ class CPcb : public CObList<CHoleSet> {
     // Clears the selection of every hole, hidden sets included; with redraw the board is
     // painted at once (DrawBoard).
     void ClearSelection(bool redraw);
-    bool AnySelected() const;
+    // Whether any hole of any set, hidden sets included, is selected, and how many are; the
+    // board keeps the count (CHoleSet::SelectHole), so neither looks at a hole.
+    bool AnySelected() const { return m_selected != 0; }
+    std::size_t SelectedCount() const { return m_selected; }
     // Destroys every selected hole, painting it at once in the background colour (DrawHole);
     // sets left empty stay on the board.
     void DeleteSelected(COLORREF background);
@@ -93,6 +109,14 @@ class CPcb : public CObList<CHoleSet> {
     int m_maxX = 0;
     int m_minY = 0;
     int m_maxY = 0;
+
+  private:
+    friend class CHoleSet;
+    void CountSelected(std::ptrdiff_t change) {
+        m_selected = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(m_selected) + change);
+    }
+
+    std::size_t m_selected = 0;
 };
 
 }  // namespace tebo

@@ -76,7 +76,7 @@ void CPcb::CheckDuplicates() {
         for (std::uint32_t k = first[i]; k < first[i + 1]; ++k) {
             const std::uint32_t j = foundBy[k];
             if (host) host->MessageBeep();
-            holes[j]->SetSelected(true);
+            setOf[j]->SelectHole(holes[j], true);
             DrawHole(*holes[j], setOf[j]->m_radius, selection);
             sink.Report(DUP_FOUND, ++found);
         }

@@ -69,7 +69,10 @@ void CPcb::SuboptimizeSet(CHoleSet* set) {
         });
     // Every hole moves to optSet in its new order, unselected, and then back.
     set->RemoveAll();
-    for (std::uint32_t i : order) optSet.AddTail(holes[i]->SetSelected(false));
+    for (std::uint32_t i : order) {
+        optSet.AddTail(holes[i]);
+        optSet.SelectHole(holes[i], false);
+    }
 
     const std::size_t hCount = optSet.GetCount();
     if (hCount == 0) AfxMessageBox("Chyba - hCount == 0", MB_OK);

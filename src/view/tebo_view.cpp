@@ -209,16 +209,22 @@ void CTeboView::OnLButtonUp(unsigned, CPoint point) {
         // Logical Y grows downward: the band's top is the larger data Y.
         const CPoint p1 = ToData({m_band.left, m_band.top}, m_scale);
         const CPoint p2 = ToData({m_band.right, m_band.bottom}, m_scale);
-        auto select = [&](CHole* h) {
-            if (p1.x <= h->m_x && h->m_x <= p2.x && p2.y <= h->m_y && h->m_y <= p1.y)
-                h->SetSelected(true);
+        auto inBand = [&](const CHole* h) {
+            return p1.x <= h->m_x && h->m_x <= p2.x && p2.y <= h->m_y && h->m_y <= p1.y;
         };
+        CPcb& pcb = *doc->m_pPcb;
         // Selection order does not matter: the grid, when it describes the board, spares
         // the walk through every hole.
-        if (m_index.Matches(*doc->m_pPcb))
-            m_index.Visit(p1.x, p2.y, p2.x, p1.y, [&](std::size_t, CHole* h) { select(h); });
-        else
-            doc->m_pPcb->ForEachHole(select);
+        if (m_index.Matches(pcb)) {
+            std::vector<CHoleSet*> sets(pcb.begin(), pcb.end());
+            m_index.Visit(p1.x, p2.y, p2.x, p1.y, [&](std::size_t set, CHole* h) {
+                if (inBand(h)) sets[set]->SelectHole(h, true);
+            });
+        } else {
+            for (CHoleSet* s : pcb)
+                for (CHole* h : *s)
+                    if (inBand(h)) s->SelectHole(h, true);
+        }
     }
     LRect repaint = m_band;
     repaint.InflateRect(kBandSlack);

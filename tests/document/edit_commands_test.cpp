@@ -41,10 +41,8 @@ class EditCommands : public ::testing::Test {
     void Board(const std::vector<BoardSet>& sets) { AddBoard(Pcb(), sets); }
     void Drill(int tool, int diameter) { Doc().m_pDrills->AddTail(new CDrill(tool, diameter)); }
     void Select(int set, int hole) {
-        Pcb()
-            .FindIndex(static_cast<std::size_t>(set))
-            ->FindIndex(static_cast<std::size_t>(hole))
-            ->SetSelected(true);
+        CHoleSet* s = Pcb().FindIndex(static_cast<std::size_t>(set));
+        s->SelectHole(s->FindIndex(static_cast<std::size_t>(hole)), true);
     }
     std::string Flags() {
         return "modified " + std::to_string(Doc().IsModified()) + " data " +

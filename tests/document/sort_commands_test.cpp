@@ -53,8 +53,8 @@ TEST(SortCommands, SortEverySetAndLayItOutInMemoryOrder) {
         for (int t = 1; t <= 3; ++t) {
             auto* s = new CHoleSet(t);
             for (int i = 0; i < 500 * t; ++i)
-                s->AddTail((new CHole(coordinate(random), coordinate(random)))
-                               ->SetSelected(random() % 4 == 0));
+                s->AddTail(new CHole(coordinate(random), coordinate(random),
+                                     random() % 4 == 0 ? HOLE_SELECTED : 0));
             s->Sort(command == kSortX ? 'y' : 'x');  // list order now unrelated to memory
             pcb.AddTail(s);
         }

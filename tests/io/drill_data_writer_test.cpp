@@ -58,7 +58,7 @@ TEST(DrillDataWriteTest, SelectionColourAndVisibilityAreNotWritten) {
     CPcb pcb;
     AddSets(pcb, {{4, {{10, 20}}}});
     const std::string plain = WriteDrillData(pcb);
-    pcb.GetHead()->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetHead(), true);
     pcb.GetHead()->m_visible = 0;
     pcb.GetHead()->m_color = 0x123456;
     pcb.GetHead()->m_radius = 9;

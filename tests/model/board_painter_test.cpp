@@ -39,7 +39,7 @@ class RecordingPainter : public IBoardPainter {
 TEST(BoardPainter, WithoutAPainterNothingIsPaintedAndTheBoardStillChanges) {
     CPcb pcb;
     AddSets(pcb, {{1, {{1, 1}, {2, 2}}}});
-    pcb.GetHead()->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetHead(), true);
     DrawHole(*pcb.GetHead()->GetHead(), 5, RGB(1, 2, 3));
     DrawBoard(pcb);
     pcb.DeleteSelected(RGB(1, 2, 3));
@@ -79,9 +79,9 @@ TEST(BoardPainter, DeleteSelectedErasesEachDeletedHoleWithItsSetsRadius) {
     pcb.GetHead()->m_radius = 10;
     pcb.FindIndex(1)->m_radius = 20;
     pcb.FindIndex(1)->m_visible = 0;  // hidden sets are erased too
-    pcb.GetHead()->FindIndex(0)->SetSelected(true);
-    pcb.GetHead()->FindIndex(2)->SetSelected(true);
-    pcb.FindIndex(1)->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->FindIndex(0), true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->FindIndex(2), true);
+    pcb.FindIndex(1)->SelectHole(pcb.FindIndex(1)->GetHead(), true);
     pcb.DeleteSelected(RGB(192, 192, 192));
     EXPECT_EQ(
         log, (std::vector<std::string>{"view hole (1,1) r10 #c0c0c0", "view hole (3,3) r10 #c0c0c0",
@@ -95,10 +95,10 @@ TEST(BoardPainter, ClearSelectionPaintsTheBoardOnlyWhenAskedTo) {
     CBoardPainterInstall install(view);
     CPcb pcb;
     AddSets(pcb, {{1, {{1, 1}}}, {2, {{2, 2}}}});
-    pcb.GetHead()->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetHead(), true);
     pcb.ClearSelection(false);
     EXPECT_TRUE(log.empty());
-    pcb.GetTail()->GetHead()->SetSelected(true);
+    pcb.GetTail()->SelectHole(pcb.GetTail()->GetHead(), true);
     pcb.ClearSelection(true);
     EXPECT_EQ(log, (std::vector<std::string>{"view board of 2 sets"}));
     EXPECT_FALSE(pcb.AnySelected());

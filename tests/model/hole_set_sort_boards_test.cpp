@@ -85,7 +85,7 @@ std::vector<CHole*> Fill(CHoleSet& s, const Shape& shape, unsigned seed) {
     std::mt19937 random(seed);
     for (int i = 0; i < shape.count; ++i) {
         auto [x, y] = shape.hole(random, i);
-        s.AddTail((new CHole(x, y))->SetSelected(random() % 7 == 0));
+        s.AddTail(new CHole(x, y, random() % 7 == 0 ? HOLE_SELECTED : 0));
     }
     return {s.begin(), s.end()};
 }
@@ -154,7 +154,7 @@ TEST(HoleSetSortBoards, LayOutOfEqualHolesKeepsTheirMarksInOrder) {
     // Three holes on one point told apart by their marks only, in a descending line.
     s.AddTail(new CHole(1, 9));
     s.AddTail(new CHole(2, 5));
-    s.AddTail((new CHole(2, 5))->SetSelected(true));
+    s.AddTail(new CHole(2, 5, HOLE_SELECTED));
     s.AddTail(new CHole(2, 7));
     s.AddTail(new CHole(2, 5));
     s.SortAndLayOut('x');

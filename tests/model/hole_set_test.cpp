@@ -108,7 +108,7 @@ TEST_F(HoleSetTest, CopyFromTakesAttributesAndHolesButNoSelection) {
     src.m_visible = 0;
     AddHoles(src, {{1, 2}, {-3, 4}, {1, 2}});
     src.UpdateBounds();
-    for (CHole* h : src) h->SetSelected(true);
+    for (CHole* h : src) src.SelectHole(h, true);
     src.GetHead()->m_flags |= 0x100;  // no other bit travels either
 
     CHoleSet copy;

@@ -5,26 +5,34 @@
 #include <climits>
 #include <ostream>
 
+#include "model/hole_set.h"
+
 namespace tebo {
 namespace {
 
 static_assert(sizeof(CHole) <= 32, "a million holes must stay small");
 
 TEST(HoleTest, StartsUnselectedAndSelectionTouchesOnlyItsBit) {
-    CHole h(3, 4);
-    EXPECT_EQ(h.m_x, 3);
-    EXPECT_EQ(h.m_y, 4);
-    EXPECT_EQ(h.m_flags, 0);
-    EXPECT_FALSE(h.IsSelected());
+    CHoleSet s(1);
+    CHole* h = new CHole(3, 4);
+    s.AddTail(h);
+    EXPECT_EQ(h->m_x, 3);
+    EXPECT_EQ(h->m_y, 4);
+    EXPECT_EQ(h->m_flags, 0);
+    EXPECT_FALSE(h->IsSelected());
 
-    EXPECT_EQ(h.SetSelected(true), &h);
-    EXPECT_TRUE(h.IsSelected());
-    EXPECT_EQ(h.m_flags, HOLE_SELECTED);
+    s.SelectHole(h, true);
+    EXPECT_TRUE(h->IsSelected());
+    EXPECT_EQ(h->m_flags, HOLE_SELECTED);
 
-    h.m_flags = 0x8000 | HOLE_SELECTED;
-    h.SetSelected(false);
-    EXPECT_FALSE(h.IsSelected());
-    EXPECT_EQ(h.m_flags, 0x8000);
+    h->m_flags = 0x8000 | HOLE_SELECTED;
+    s.SelectHole(h, false);
+    EXPECT_FALSE(h->IsSelected());
+    EXPECT_EQ(h->m_flags, 0x8000);
+
+    const CHole marked(5, 6, 0x8000 | HOLE_SELECTED);
+    EXPECT_TRUE(marked.IsSelected());
+    EXPECT_EQ(marked.m_flags, 0x8000 | HOLE_SELECTED);
 }
 
 TEST(HoleTest, SetPickToleranceReturnsThePreviousValue) {

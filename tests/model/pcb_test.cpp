@@ -75,7 +75,8 @@ TEST_F(PcbTest, CopyFromKeepsSetsAndHolesButDropsTheSelection) {
     src.GetHead()->m_color = RGB(5, 6, 7);
     src.GetHead()->m_radius = 157;
     src.GetTail()->m_visible = 0;
-    src.ForEachHole([](CHole* h) { h->SetSelected(true); });
+    for (CHoleSet* s : src)
+        for (CHole* h : *s) s->SelectHole(h, true);
 
     CPcb copy;
     copy.CopyFrom(src);
@@ -148,17 +149,17 @@ TEST_F(PcbTest, SelectionOperationsSeeHiddenSets) {
     AddSets(pcb, {{1, {{1, 1}, {2, 2}, {3, 3}}}, {2, {{4, 4}}}, {3, {{5, 5}, {6, 6}}}});
     EXPECT_FALSE(pcb.AnySelected());
     pcb.FindIndex(1)->m_visible = 0;
-    pcb.FindIndex(1)->GetHead()->SetSelected(true);
+    pcb.FindIndex(1)->SelectHole(pcb.FindIndex(1)->GetHead(), true);
     EXPECT_TRUE(pcb.AnySelected());
 
-    pcb.GetHead()->FindIndex(0)->SetSelected(true);
-    pcb.GetHead()->FindIndex(2)->SetSelected(true);
-    pcb.GetTail()->GetTail()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->FindIndex(0), true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->FindIndex(2), true);
+    pcb.GetTail()->SelectHole(pcb.GetTail()->GetTail(), true);
     EXPECT_EQ(Describe(pcb), "T1 (1,1)* (2,2) (3,3)* | T2 (4,4)* | T3 (5,5) (6,6)*");
 
     CPcb copy;
     copy.CopyFrom(pcb);
-    for (CHoleSet* s : copy) s->GetHead()->SetSelected(true);
+    for (CHoleSet* s : copy) s->SelectHole(s->GetHead(), true);
     copy.ClearSelection(false);
     EXPECT_FALSE(copy.AnySelected());
 

@@ -75,7 +75,7 @@ TEST_P(Finds, MarksOrDeletesWhatAnEarlierKeptHoleReaches) {
     const FindCase& c = GetParam();
     AddBoard(Pcb(), c.board);
     // A mark from before goes, unless the check finds the hole.
-    Pcb().GetHead()->GetHead()->SetSelected(true);
+    Pcb().GetHead()->SelectHole(Pcb().GetHead()->GetHead(), true);
     std::size_t total = 0;
     for (const CHoleSet* s : Pcb()) total += s->GetCount();
     Run(c.d, c.remove);
@@ -147,7 +147,7 @@ TEST_F(Duplicates, ShowsProgressThenTheSummaryWithItsOkButton) {
 
 TEST_F(Duplicates, CancelKeepsTheHolesButNotTheirSelection) {
     AddBoard(Pcb(), {{1, {{0, 0}, {0, 0}}}});
-    Pcb().GetHead()->GetTail()->SetSelected(true);
+    Pcb().GetHead()->SelectHole(Pcb().GetHead()->GetTail(), true);
     p.Host().QueueDialog(IDD_DUPLICATES, [](CHeadlessDialog& dlg) { dlg.Click(IDCANCEL_ID); });
     ASSERT_TRUE(p.App().DoCommand(ID_EDIT_DUPLICATES));
     EXPECT_EQ(Text(Pcb()), "T1 (0,0) (0,0)");

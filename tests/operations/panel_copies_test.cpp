@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PanelCopies, KeepTheExistingHolesAndTheirMarksAndAddUnselectedCopies) {
     CPcb pcb;
     AddBoard(pcb, {{1, {{0, 0}, {3, 3}}}});
-    pcb.GetHead()->GetTail()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetTail(), true);
     ASSERT_EQ(AddPanelCopies(pcb, {2, 1, 100, 0}), PanelRefusal::None);
     EXPECT_EQ(Text(pcb), "T1 (0,0) (3,3)* (100,0) (103,3)");
 }

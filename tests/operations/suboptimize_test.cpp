@@ -40,7 +40,7 @@ class Suboptimize : public ::testing::Test {
 
 TEST_F(Suboptimize, ReordersEverySetFromTheOriginHiddenSetsIncludedAndUnselects) {
     AddBoard(Pcb(), {{1, {{100, 0}, {5, 5}, {0, 100}}}, {2, {{0, 3}, {9, 0}, {40, 40}}, 0}});
-    Pcb().GetHead()->GetTail()->SetSelected(true);
+    Pcb().GetHead()->SelectHole(Pcb().GetHead()->GetTail(), true);
     ASSERT_TRUE(p.App().DoCommand(ID_EDIT_SUBOPTIMIZE));
     // From (5, 5) both others are 81 away: list order decides. (0, 3) and (9, 0) tie at 0.
     EXPECT_EQ(Text(Pcb()), "T1 (5,5) (100,0) (0,100) | T2 (0,3) (9,0) (40,40)");

@@ -363,13 +363,14 @@ TEST_F(Transforms, CorrectionWhoseResultWouldNotFitIsRefusedAndChangesNothing) {
 TEST_F(Transforms, SelectionIsFoundClearedAndDeletedInHiddenSetsToo) {
     AddBoard(pcb, {{1, {{1, 1}, {2, 2}}}, {2, {{3, 3}, {4, 4}}, 0}, {3, {{5, 5}}}});
     EXPECT_FALSE(pcb.AnySelected());
-    pcb.GetHead()->GetNextNode()->GetHead()->SetSelected(true);
+    CHoleSet* hidden = pcb.GetHead()->GetNextNode();
+    hidden->SelectHole(hidden->GetHead(), true);
     EXPECT_TRUE(pcb.AnySelected());
     pcb.ClearSelection(false);
     EXPECT_FALSE(pcb.AnySelected());
 
-    for (CHole* h : *pcb.GetTail()) h->SetSelected(true);
-    pcb.GetHead()->GetNextNode()->GetTail()->SetSelected(true);
+    for (CHole* h : *pcb.GetTail()) pcb.GetTail()->SelectHole(h, true);
+    hidden->SelectHole(hidden->GetTail(), true);
     pcb.DeleteSelected(RGB(1, 2, 3));
     // A set left without holes stays on the board with its tool and visibility.
     EXPECT_EQ(Text(pcb), "T1 (1,1) (2,2) | T2 (3,3) | T3");

@@ -30,11 +30,14 @@ class BoardDrawing : public ::testing::Test {
         p.SetBoard({{kRed, kRadius, {{1000, 1000}, {1150, 1000}}},
                     {kGreen, kRadius, {{1300, 1000}}},
                     {kRed, kRadius, {{2000, 1500}}, 0}});
-        H(0, 1).SetSelected(true);
-        H(2, 0).SetSelected(true);  // hidden: not drawn even though selected
+        Select(0, 1, true);
+        Select(2, 0, true);  // hidden: not drawn even though selected
     }
     CHole& H(int set, int index) {
         return *p.Board().FindIndex(set)->FindIndex(static_cast<std::size_t>(index));
+    }
+    void Select(int set, int index, bool on) {
+        p.Board().FindIndex(set)->SelectHole(&H(set, index), on);
     }
     COLORREF At(const RasterSurface& s, std::int32_t x, std::int32_t y) {
         const CPoint px = p.PixelOf(x, y);
@@ -59,8 +62,8 @@ TEST_F(BoardDrawing, PaintsBackgroundThenVisibleSetsInBoardOrder) {
 }
 
 TEST_F(BoardDrawing, SelectionColourFollowsTheSelection) {
-    H(0, 0).SetSelected(true);
-    H(0, 1).SetSelected(false);
+    Select(0, 0, true);
+    Select(0, 1, false);
     RasterSurface s(200, 150);
     p.Paint(s);
     EXPECT_EQ(At(s, 1000, 1000), kSel);
@@ -74,7 +77,7 @@ TEST_F(BoardDrawing, SelectionColourFollowsTheSelection) {
 TEST_F(BoardDrawing, HiddenSetsAloneLeaveTheBackground) {
     p.SetBoard({{kRed, kRadius, {{1000, 1000}, {1100, 1100}}, 0}});
     p.Board().ClearSelection(false);
-    H(0, 1).SetSelected(true);
+    Select(0, 1, true);
     RasterSurface s(200, 150);
     p.Paint(s);
     EXPECT_EQ(s.Count(kBack), 200 * 150);

@@ -30,7 +30,8 @@ std::vector<ViewSet> CrowdedBoard(std::mt19937& rng, int holesPerSet) {
 }
 
 void SelectSome(CPcb& pcb, std::mt19937& rng) {
-    pcb.ForEachHole([&](CHole* h) { h->SetSelected(rng() % 5 == 0); });
+    for (CHoleSet* s : pcb)
+        for (CHole* h : *s) s->SelectHole(h, rng() % 5 == 0);
 }
 
 TEST(BoardIndex, QueryGivesEveryHoleInsideInBoardOrderOnce) {
