@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/message_box.h"
 #include "platform/string_table.h"
+#include "platform/win_app.h"
 
 namespace tebo {
 
@@ -29,7 +30,9 @@ const CDialogTemplate& CDialog::Template() const {
 
 int CDialog::DoModal() {
     IHost* host = AfxGetHost();
-    return host ? host->DoModal(*this) : IDCANCEL;
+    const int result = host ? host->DoModal(*this) : IDCANCEL;
+    if (CWinApp* app = AfxGetApp()) app->CommandStateChanged();
+    return result;
 }
 
 void CDialog::Create() {
@@ -38,6 +41,7 @@ void CDialog::Create() {
 
 void CDialog::DestroyWindow() {
     if (IHost* host = AfxGetHost()) host->DestroyModeless(*this);
+    if (CWinApp* app = AfxGetApp()) app->CommandStateChanged();
 }
 
 bool CDialog::OnInitDialog() {

@@ -137,6 +137,7 @@ void CDocument::RemoveView(CView* view) {
 void CDocument::UpdateAllViews(CView* sender, int hint) {
     for (CView* v : m_views)
         if (v != sender) v->OnUpdate(sender, hint);
+    if (CWinApp* app = AfxGetApp()) app->CommandStateChanged();
 }
 
 }  // namespace tebo

@@ -3,6 +3,7 @@
 #include "platform/framework_ids.h"
 #include "platform/host.h"
 #include "platform/string_table.h"
+#include "platform/win_app.h"
 
 namespace tebo {
 
@@ -21,7 +22,9 @@ int MessageBoxOwned(const std::string& text, const std::string& caption, unsigne
                     CDialog* owner) {
     IHost* host = AfxGetHost();
     if (!host) return DefaultMessageAnswer(type);
-    return host->MessageBox(text, caption, type, owner);
+    const int answer = host->MessageBox(text, caption, type, owner);
+    if (CWinApp* app = AfxGetApp()) app->CommandStateChanged();
+    return answer;
 }
 
 int AfxMessageBox(const std::string& text, unsigned type) {

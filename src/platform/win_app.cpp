@@ -137,7 +137,12 @@ bool CWinApp::IsCommandEnabled(int id) {
 bool CWinApp::DoCommand(int id) {
     if (!IsCommandEnabled(id)) return false;
     RouteCmdMsg(id, nullptr);
+    CommandStateChanged();
     return true;
+}
+
+void CWinApp::CommandStateChanged() {
+    if (m_pMainWnd && m_pMainWnd->Window()) m_pMainWnd->Window()->InvalidateCommandUI();
 }
 
 std::string CWinApp::ResolvePath(const std::string& name) const {

@@ -46,8 +46,13 @@ class CWinApp : public CCmdTarget {
     // Command routing: view, document, frame, application.
     bool RouteCmdMsg(int id, CCmdUI* pUI);
     bool IsCommandEnabled(int id);
-    // Runs the command when it is enabled; false when it is disabled.
+    // Runs the command when it is enabled, and then has the commands' states asked again
+    // (CommandStateChanged); false when it is disabled.
     bool DoCommand(int id);
+    // What the commands' enabling depends on may have changed (a command ran, the document
+    // told its views, a mouse button went up, a dialog closed): the main window's menus and
+    // toolbar ask again once the event being handled is done. Nothing polls.
+    void CommandStateChanged();
 
     // A file dialog; true with the full path chosen. Relative proposals are taken in the
     // current folder, which follows the file last chosen.

@@ -19,8 +19,11 @@ class IFrameWindow {
     // The toolbar (ID_VIEW_TOOLBAR) and the status bar (ID_VIEW_STATUS_BAR).
     virtual void ShowControlBar(int barId, bool show) = 0;
     virtual bool IsControlBarVisible(int barId) const = 0;
-    // The menus and toolbar ask again which commands are enabled.
+    // The menus and toolbar ask again, at once, which commands are enabled.
     virtual void UpdateCommandUI() = 0;
+    // The state the commands depend on may have changed: the menus and toolbar ask again
+    // once the event being handled is done, once however often this was called during it.
+    virtual void InvalidateCommandUI() = 0;
     // Shows the window (normal show state) and paints it at once.
     virtual void ShowAndUpdate() = 0;
     // Closes the window after the program has agreed to end.

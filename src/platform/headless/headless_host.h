@@ -109,6 +109,9 @@ class CHeadlessFrame : public IFrameWindow {
     void ShowControlBar(int barId, bool show) override;
     bool IsControlBarVisible(int barId) const override;
     void UpdateCommandUI() override {}
+    // Nothing is shown; the requests are counted.
+    void InvalidateCommandUI() override { ++m_commandUIRequests; }
+    int CommandUIRequests() const { return m_commandUIRequests; }
     void ShowAndUpdate() override {}
     void Close() override {}
 
@@ -118,6 +121,7 @@ class CHeadlessFrame : public IFrameWindow {
     std::vector<std::string> m_panes = std::vector<std::string>(6);
     bool m_toolBar = true;
     bool m_statusBar = true;
+    int m_commandUIRequests = 0;
 };
 
 // The board view: a client size, scroll bars and a screen resolution; immediate drawing is

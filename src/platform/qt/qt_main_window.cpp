@@ -18,7 +18,6 @@
 
 #include "platform/cmd_target.h"
 #include "platform/frame_wnd.h"
-#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/win_app.h"
 #include "resources/resource_ids.h"
@@ -188,16 +187,6 @@ CQtMainWindow::CQtMainWindow(CFrameWnd& frame) : m_frame(frame) {
         resize(960, 700);
     }
 
-    // Buttons follow the program's state while it idles.
-    m_idleTimer.setInterval(250);
-    connect(&m_idleTimer, &QTimer::timeout, this, [this] {
-        if (isVisible() && CQtDialog::ModelessCount() == 0) {
-            for (QAction* a : m_toolBar->actions())
-                if (!a->isSeparator()) UpdateAction(a);
-        }
-    });
-    m_idleTimer.start();
-
     m_watchingKeys = QGuiApplication::platformName() == QLatin1String("xcb");
     if (m_watchingKeys) qApp->installEventFilter(this);
 }
@@ -353,12 +342,25 @@ void CQtMainWindow::UpdateMenu(QMenu* menu) {
 }
 
 void CQtMainWindow::UpdateCommandUI() {
+    ++m_commandUIUpdates;
     for (const auto& [id, action] : m_actions) UpdateAction(action);
 }
 
+void CQtMainWindow::InvalidateCommandUI() {
+    if (m_commandUIPending) return;
+    m_commandUIPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_commandUIPending = false;
+            UpdateCommandUI();
+        },
+        Qt::QueuedConnection);
+}
+
 void CQtMainWindow::RunCommand(int id) {
+    // The application asks for the update after the command (CWinApp::DoCommand).
     if (CWinApp* app = AfxGetApp()) app->DoCommand(id);
-    UpdateCommandUI();
 }
 
 void CQtMainWindow::SetCaption(const std::string& caption) {

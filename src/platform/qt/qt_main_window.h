@@ -1,9 +1,9 @@
 // The main window: menu bar, accelerators, a dockable toolbar, the six-pane status bar and
 // the board view in the middle. Commands go to the application by id; their enabled and
-// checked states are asked from the application's update handlers.
+// checked states are asked from the application's update handlers when the program says its
+// state may have changed, and when a menu opens; nothing polls.
 #pragma once
 #include <QMainWindow>
-#include <QTimer>
 #include <array>
 #include <map>
 #include <string>
@@ -36,6 +36,7 @@ class CQtMainWindow : public QMainWindow, public IFrameWindow {
     void ShowControlBar(int barId, bool show) override;
     bool IsControlBarVisible(int barId) const override;
     void UpdateCommandUI() override;
+    void InvalidateCommandUI() override;
     void ShowAndUpdate() override;
     void Close() override;
 
@@ -43,6 +44,8 @@ class CQtMainWindow : public QMainWindow, public IFrameWindow {
     QAction* CommandAction(int id) const;
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* Pane(int index) const;
+    // How often the menus and toolbar have asked for the commands' states (for tests).
+    int CommandUIUpdates() const { return m_commandUIUpdates; }
 
     // The board view's drawing area: the pointer over it ends any prompt of a menu item or
     // button, as when it leaves them.
@@ -71,7 +74,8 @@ class CQtMainWindow : public QMainWindow, public IFrameWindow {
     std::map<int, QAction*> m_actions;
     QToolBar* m_toolBar = nullptr;
     std::array<QLabel*, 6> m_panes{};
-    QTimer m_idleTimer;
+    bool m_commandUIPending = false;  // an update is queued behind the current event
+    int m_commandUIUpdates = 0;
     std::string m_caption;
     bool m_closing = false;
     bool m_inCloseEvent = false;

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/view.h"
+#include "platform/win_app.h"
 
 namespace tebo {
 
@@ -225,6 +226,8 @@ void CQtViewWindow::mouseReleaseEvent(QMouseEvent* event) {
         m_view.OnLButtonUp(MouseFlags(event), ToCPoint(event));
     else
         QAbstractScrollArea::mouseReleaseEvent(event);
+    // A release may have selected holes: the commands that need a selection ask again.
+    if (CWinApp* app = AfxGetApp()) app->CommandStateChanged();
 }
 
 void CQtViewWindow::mouseDoubleClickEvent(QMouseEvent* event) {
