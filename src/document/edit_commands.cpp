@@ -135,7 +135,7 @@ void CTeboDoc::RegisterEditCommands() {
         [this](CCmdUI& ui) { ui.Enable(!m_pUndoPcb->IsEmpty()); });
 
     const auto exportFiles = [this](bool hpgl) {
-        if (!ExportLpkf(*m_pPcb, *m_pDrills, GetPathName(), hpgl)) return;
+        if (!ExportLpkf(*m_pPcb, *m_pDrills, m_dataPath, hpgl)) return;
         AfxMessageBox(hpgl ? "Export souborů HPGL pro LPKF hotov" : "Export souborů pro LPKF hotov",
                       MB_ICONINFORMATION | MB_OK);
     };

@@ -112,8 +112,8 @@ std::string ExportFileBytes(const CHoleSet& set, bool hpgl) {
     return out;
 }
 
-bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName, bool hpgl) {
-    if (pathName.empty()) {
+bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& dataPath, bool hpgl) {
+    if (dataPath.empty()) {
         AfxMessageBox("Nelze zjistit název souboru s daty !", MB_ICONSTOP | MB_OK);
         return false;
     }
@@ -121,7 +121,7 @@ bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pat
     copy.CopyFrom(pcb);
     if (!copy.TransformForExport()) return false;
 
-    const std::string prefix = ExportPrefix(pathName);
+    const std::string prefix = ExportPrefix(dataPath);
     int undefined = 0;  // counts down, so the numbers for unknown tools go up from 999
     for (const CHoleSet* s : copy) {
         if (s->IsEmpty()) continue;

@@ -1,5 +1,5 @@
-// The export for an LPKF drilling machine: one file per hole set, named after the document
-// and the drill diameter, as plain coordinates (.spl) or as HPGL pen moves (.plt). The board
+// The export for an LPKF drilling machine: one file per hole set, named after the drill data
+// file and the drill diameter, as plain coordinates (.spl) or as HPGL pen moves (.plt). The board
 // is exported mirrored, with its axes swapped and optionally shifted; the document's board
 // is never changed.
 #pragma once
@@ -13,10 +13,11 @@ class CHoleSet;
 class CPcb;
 
 // Exports the board with the diameters of the drill table, into files named after the
-// path name. True when the export ran to its end (even if every file was skipped); false
+// drill data file dataPath (beside it, its extension replaced); an empty dataPath stops
+// with a message. True when the export ran to its end (even if every file was skipped); false
 // when it did not start, or stopped at a file that could not be written (the operator has
 // been told).
-bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName, bool hpgl);
+bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& dataPath, bool hpgl);
 
 // The path name cut before its last '.', when that '.' lies in the file name.
 std::string ExportPrefix(const std::string& pathName);
