@@ -1,0 +1,32 @@
+// A short drilling path through one tool's holes: an open path from the origin, built by
+// greedy matching and improved by 2-opt and Or-opt moves over neighbour lists.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tebo {
+
+struct CPathPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+// The length of the path from the origin through the points in that order, each leg truncated
+// to whole data units, as the board's path length is shown.
+std::int64_t PathLengthOf(const std::vector<CPathPoint>& points,
+                          const std::vector<std::uint32_t>& order);
+
+// Called now and then while the search runs with the length of the path as it stands (in
+// data units, not truncated); returning false stops the search with the best path so far.
+using PathProgress = std::function<bool(double length)>;
+
+// A drilling order of the points (indices into points) whose path from the origin is never
+// longer than the order given (truncated legs, as PathLengthOf counts). The same points give
+// the same order on every run. Points at one place are drilled one after the other, in the
+// order given.
+std::vector<std::uint32_t> OptimizePath(const std::vector<CPathPoint>& points,
+                                        const std::vector<std::uint32_t>& given,
+                                        const PathProgress& progress = {});
+
+}  // namespace tebo

@@ -1,0 +1,129 @@
+// The short drilling path: what it may and may not do to a tool's holes, on the kinds of
+// boards where searches go wrong (ties, coincident holes, lines, lattices), and paths whose
+// shortest length is known.
+#include "operations/path_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tebo {
+namespace {
+
+std::vector<std::uint32_t> Identity(std::size_t n) {
+    std::vector<std::uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    return order;
+}
+
+struct Board {
+    std::string name;
+    std::vector<CPathPoint> points;
+};
+
+std::vector<Board> Boards() {
+    std::mt19937 random(11);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<Board> boards;
+    Board scattered{"scattered", {}};
+    for (int i = 0; i < 3000; ++i) scattered.points.push_back({uniform(0, 200000), uniform(0, 150000)});
+    boards.push_back(scattered);
+    Board clustered{"clustered", {}};
+    for (int c = 0; c < 20; ++c) {
+        const int cx = uniform(-500000, 500000), cy = uniform(-500000, 500000);
+        for (int i = 0; i < 100; ++i) clustered.points.push_back({cx + uniform(-300, 300), cy + uniform(-300, 300)});
+    }
+    boards.push_back(clustered);
+    Board coincident{"coincident", std::vector<CPathPoint>(500, CPathPoint{1234, -77})};
+    for (int i = 0; i < 40; ++i) coincident.points.push_back({uniform(0, 50) * 100, 0});
+    boards.push_back(coincident);
+    Board line{"line", {}};
+    for (int i = 0; i < 1000; ++i) line.points.push_back({uniform(0, 3000) * 25, 5000});
+    boards.push_back(line);
+    Board lattice{"lattice", {}};
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 30; ++y) lattice.points.push_back({x * 100, y * 100});
+    std::shuffle(lattice.points.begin(), lattice.points.end(), random);
+    boards.push_back(lattice);
+    Board extreme{"extreme", {}};
+    for (int i = 0; i < 200; ++i)
+        extreme.points.push_back({i % 2 ? INT32_MAX - uniform(0, 9) : INT32_MIN + uniform(0, 9),
+                                  i % 3 ? INT32_MAX - uniform(0, 9) : INT32_MIN + uniform(0, 9)});
+    boards.push_back(extreme);
+    return boards;
+}
+
+TEST(PathOptimizer, DrillsEveryHoleOnceNeverLongerAndTheSameEveryRun) {
+    for (const Board& board : Boards()) {
+        SCOPED_TRACE(board.name);
+        const std::vector<std::uint32_t> given = Identity(board.points.size());
+        const std::vector<std::uint32_t> order = OptimizePath(board.points, given);
+        std::vector<std::uint32_t> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, given);
+        EXPECT_LE(PathLengthOf(board.points, order), PathLengthOf(board.points, given));
+        EXPECT_EQ(OptimizePath(board.points, given), order);
+    }
+}
+
+TEST(PathOptimizer, ShortensAScatteredBoardFarBelowTheListOrder) {
+    const Board board = Boards()[0];
+    const std::vector<std::uint32_t> given = Identity(board.points.size());
+    // A random order is about 0.52 x sqrt(n) times longer than a good path through the points.
+    EXPECT_LT(PathLengthOf(board.points, OptimizePath(board.points, given)) * 20,
+              PathLengthOf(board.points, given));
+}
+
+TEST(PathOptimizer, HolesAtOnePlaceFollowEachOtherInTheOrderGiven) {
+    std::vector<CPathPoint> points = {{500, 0}, {100, 0}, {500, 0}, {300, 0}, {100, 0}, {500, 0}};
+    const std::vector<std::uint32_t> given = {5, 4, 3, 2, 1, 0};
+    EXPECT_EQ(OptimizePath(points, given), (std::vector<std::uint32_t>{4, 1, 3, 5, 2, 0}));
+}
+
+TEST(PathOptimizer, FindsTheShortestPathWhereItIsKnown) {
+    // On a ray from the origin: outwards, as far as the farthest hole.
+    std::vector<CPathPoint> ray;
+    for (int i = 1; i <= 60; ++i) ray.push_back({(i * 37 % 60 + 1) * 30, (i * 37 % 60 + 1) * 40});
+    EXPECT_EQ(PathLengthOf(ray, OptimizePath(ray, Identity(ray.size()))), 3000);
+    // A few holes, solved exactly: nearest first would go (10,0), (-30,0), (100,0) = 180.
+    std::vector<CPathPoint> few = {{100, 0}, {-30, 0}, {10, 0}};
+    EXPECT_EQ(OptimizePath(few, Identity(3)), (std::vector<std::uint32_t>{1, 2, 0}));
+    // A 9 x 8 lattice of pitch 100 from (100, 100): every leg at least a pitch, so the
+    // shortest path is the first leg of 141 and 71 legs of 100.
+    std::vector<CPathPoint> lattice;
+    for (int y = 8; y >= 1; --y)
+        for (int x = 9; x >= 1; --x) lattice.push_back({x * 100, y * 100});
+    EXPECT_EQ(PathLengthOf(lattice, OptimizePath(lattice, Identity(lattice.size()))), 141 + 7100);
+}
+
+TEST(PathOptimizer, KeepsAnOrderThatIsAlreadyTheShortest) {
+    std::vector<CPathPoint> points;
+    for (int i = 1; i <= 200; ++i) points.push_back({i * 50, 0});
+    EXPECT_EQ(OptimizePath(points, Identity(points.size())), Identity(points.size()));
+}
+
+TEST(PathOptimizer, StoppedAtOnceStillGivesEveryHoleAndNoLongerPath) {
+    const Board board = Boards()[0];
+    const std::vector<std::uint32_t> given = Identity(board.points.size());
+    int calls = 0;
+    const std::vector<std::uint32_t> order =
+        OptimizePath(board.points, given, [&](double) { return ++calls < 2; });
+    EXPECT_EQ(calls, 2);
+    std::vector<std::uint32_t> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, given);
+    EXPECT_LE(PathLengthOf(board.points, order), PathLengthOf(board.points, given));
+}
+
+TEST(PathOptimizer, EmptyAndSingleSetsStayAsTheyAre) {
+    EXPECT_TRUE(OptimizePath({}, {}).empty());
+    EXPECT_EQ(OptimizePath({{5, 5}}, {0}), (std::vector<std::uint32_t>{0}));
+}
+
+}  // namespace
+}  // namespace tebo
