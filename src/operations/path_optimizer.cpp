@@ -30,7 +30,7 @@ struct Places {
 };
 
 // The position of a point along a Hilbert curve over the whole coordinate range.
-std::uint64_t HilbertKey(const CPathPoint& p) {
+std::uint64_t HilbertKey(const CPoint& p) {
     std::uint32_t x = static_cast<std::uint32_t>(p.x) ^ 0x80000000u;
     std::uint32_t y = static_cast<std::uint32_t>(p.y) ^ 0x80000000u;
     std::uint64_t key = 0;
@@ -47,7 +47,7 @@ std::uint64_t HilbertKey(const CPathPoint& p) {
 
 // Places are numbered along a Hilbert curve, so that places near each other on the board lie
 // near each other in memory.
-Places GroupPlaces(const std::vector<CPathPoint>& points, const std::vector<std::uint32_t>& given) {
+Places GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint32_t>& given) {
     struct Key {
         std::uint64_t curve;
         std::int32_t x, y;
@@ -61,7 +61,7 @@ Places GroupPlaces(const std::vector<CPathPoint>& points, const std::vector<std:
     };
     std::vector<Key> keys(given.size());
     for (std::uint32_t r = 0; r < given.size(); ++r) {
-        const CPathPoint& p = points[given[r]];
+        const CPoint& p = points[given[r]];
         keys[r] = {HilbertKey(p), p.x, p.y, r, given[r]};
     }
     std::sort(keys.begin(), keys.end());
@@ -71,7 +71,7 @@ Places GroupPlaces(const std::vector<CPathPoint>& points, const std::vector<std:
     places.placeOf.resize(points.size());
     places.members = byPlace;
     for (std::uint32_t i = 0; i < byPlace.size(); ++i) {
-        const CPathPoint& p = points[byPlace[i]];
+        const CPoint& p = points[byPlace[i]];
         if (i == 0 || p.x != points[byPlace[i - 1]].x || p.y != points[byPlace[i - 1]].y) {
             places.start.push_back(i);
             places.x.push_back(p.x);
@@ -757,7 +757,7 @@ std::vector<std::uint32_t> ExactPath(const Places& places) {
 
 }  // namespace
 
-std::int64_t PathLengthOf(const std::vector<CPathPoint>& points,
+std::int64_t PathLengthOf(const std::vector<CPoint>& points,
                           const std::vector<std::uint32_t>& order) {
     double px = 0.0, py = 0.0;
     std::int64_t sum = 0;
@@ -770,7 +770,7 @@ std::int64_t PathLengthOf(const std::vector<CPathPoint>& points,
     return sum;
 }
 
-std::vector<std::uint32_t> OptimizePath(const std::vector<CPathPoint>& points,
+std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
                                         const std::vector<std::uint32_t>& given,
                                         const PathProgress& progress) {
     if (given.size() < 2) return given;

@@ -5,16 +5,13 @@
 #include <functional>
 #include <vector>
 
-namespace tebo {
+#include "platform/types.h"
 
-struct CPathPoint {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-};
+namespace tebo {
 
 // The length of the path from the origin through the points in that order, each leg truncated
 // to whole data units, as the board's path length is shown.
-std::int64_t PathLengthOf(const std::vector<CPathPoint>& points,
+std::int64_t PathLengthOf(const std::vector<CPoint>& points,
                           const std::vector<std::uint32_t>& order);
 
 // Called now and then while the search runs with the length of the path as it stands (in
@@ -25,7 +22,7 @@ using PathProgress = std::function<bool(double length)>;
 // longer than the order given (truncated legs, as PathLengthOf counts). The same points give
 // the same order on every run. Points at one place are drilled one after the other, in the
 // order given.
-std::vector<std::uint32_t> OptimizePath(const std::vector<CPathPoint>& points,
+std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
                                         const std::vector<std::uint32_t>& given,
                                         const PathProgress& progress = {});
 

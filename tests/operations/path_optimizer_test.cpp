@@ -23,23 +23,27 @@ std::vector<std::uint32_t> Identity(std::size_t n) {
 
 struct Board {
     std::string name;
-    std::vector<CPathPoint> points;
+    std::vector<CPoint> points;
 };
 
 std::vector<Board> Boards() {
     std::mt19937 random(11);
-    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto uniform = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
     std::vector<Board> boards;
     Board scattered{"scattered", {}};
-    for (int i = 0; i < 3000; ++i) scattered.points.push_back({uniform(0, 200000), uniform(0, 150000)});
+    for (int i = 0; i < 3000; ++i)
+        scattered.points.push_back({uniform(0, 200000), uniform(0, 150000)});
     boards.push_back(scattered);
     Board clustered{"clustered", {}};
     for (int c = 0; c < 20; ++c) {
         const int cx = uniform(-500000, 500000), cy = uniform(-500000, 500000);
-        for (int i = 0; i < 100; ++i) clustered.points.push_back({cx + uniform(-300, 300), cy + uniform(-300, 300)});
+        for (int i = 0; i < 100; ++i)
+            clustered.points.push_back({cx + uniform(-300, 300), cy + uniform(-300, 300)});
     }
     boards.push_back(clustered);
-    Board coincident{"coincident", std::vector<CPathPoint>(500, CPathPoint{1234, -77})};
+    Board coincident{"coincident", std::vector<CPoint>(500, CPoint{1234, -77})};
     for (int i = 0; i < 40; ++i) coincident.points.push_back({uniform(0, 50) * 100, 0});
     boards.push_back(coincident);
     Board line{"line", {}};
@@ -80,29 +84,29 @@ TEST(PathOptimizer, ShortensAScatteredBoardFarBelowTheListOrder) {
 }
 
 TEST(PathOptimizer, HolesAtOnePlaceFollowEachOtherInTheOrderGiven) {
-    std::vector<CPathPoint> points = {{500, 0}, {100, 0}, {500, 0}, {300, 0}, {100, 0}, {500, 0}};
+    std::vector<CPoint> points = {{500, 0}, {100, 0}, {500, 0}, {300, 0}, {100, 0}, {500, 0}};
     const std::vector<std::uint32_t> given = {5, 4, 3, 2, 1, 0};
     EXPECT_EQ(OptimizePath(points, given), (std::vector<std::uint32_t>{4, 1, 3, 5, 2, 0}));
 }
 
 TEST(PathOptimizer, FindsTheShortestPathWhereItIsKnown) {
     // On a ray from the origin: outwards, as far as the farthest hole.
-    std::vector<CPathPoint> ray;
+    std::vector<CPoint> ray;
     for (int i = 1; i <= 60; ++i) ray.push_back({(i * 37 % 60 + 1) * 30, (i * 37 % 60 + 1) * 40});
     EXPECT_EQ(PathLengthOf(ray, OptimizePath(ray, Identity(ray.size()))), 3000);
     // A few holes, solved exactly: nearest first would go (10,0), (-30,0), (100,0) = 180.
-    std::vector<CPathPoint> few = {{100, 0}, {-30, 0}, {10, 0}};
+    std::vector<CPoint> few = {{100, 0}, {-30, 0}, {10, 0}};
     EXPECT_EQ(OptimizePath(few, Identity(3)), (std::vector<std::uint32_t>{1, 2, 0}));
     // A 9 x 8 lattice of pitch 100 from (100, 100): every leg at least a pitch, so the
     // shortest path is the first leg of 141 and 71 legs of 100.
-    std::vector<CPathPoint> lattice;
+    std::vector<CPoint> lattice;
     for (int y = 8; y >= 1; --y)
         for (int x = 9; x >= 1; --x) lattice.push_back({x * 100, y * 100});
     EXPECT_EQ(PathLengthOf(lattice, OptimizePath(lattice, Identity(lattice.size()))), 141 + 7100);
 }
 
 TEST(PathOptimizer, KeepsAnOrderThatIsAlreadyTheShortest) {
-    std::vector<CPathPoint> points;
+    std::vector<CPoint> points;
     for (int i = 1; i <= 200; ++i) points.push_back({i * 50, 0});
     EXPECT_EQ(OptimizePath(points, Identity(points.size())), Identity(points.size()));
 }
