@@ -96,6 +96,8 @@ void CTeboDoc::RegisterEditCommands() {
         ID_EDIT_SUBOPTIMIZE, kBackup | kDrillsFirst | kData,
         [](CTeboDoc& d) { d.m_pPcb->Suboptimize(); }, sets);
     edit(
+        ID_EDIT_OPTIMIZE_PATH, kUsual, [](CTeboDoc& d) { d.m_pPcb->OptimizeDrillPath(); }, sets);
+    edit(
         ID_EDIT_SWAP_XY, kUsual, [](CTeboDoc& d) { d.m_pPcb->SwapXY(); }, sets);
     edit(
         ID_EDIT_SHIFT, kUsual,

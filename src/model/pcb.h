@@ -101,6 +101,10 @@ class CPcb : public CObList<CHoleSet> {
     // Panelisation (operations/panelize.cpp): the board repeated along X and Y as its dialog
     // asks; a panel that would not fit is refused with the board unchanged.
     void Panelize();
+    // The drilling path of every set shortened as far as the search gets
+    // (operations/optimize_path.cpp), with a progress display whose Stop keeps the best
+    // order found; the holes stay where they are and lose their selection.
+    void OptimizeDrillPath();
     // Mirrors, swaps and shifts a copy of the board for the LPKF export (beside the
     // transforms, in operations/transforms.cpp); false when a step was refused.
     bool TransformForExport();

@@ -61,6 +61,9 @@ class IDialogWindow {
     virtual std::string GetCaption() const = 0;
     // Shows what changed at once (modeless dialogs updated during long work).
     virtual void UpdateWindow() = 0;
+    // Lets a modeless dialog take the operator's clicks while the program works without
+    // returning to its message loop; the rest of the program takes no input meanwhile.
+    virtual void ProcessInput() {}
     // Ends a modal dialog with that result.
     virtual void EndDialog(int result) = 0;
 };

@@ -11,5 +11,6 @@ const std::vector<CDialogTemplate>& FileDialogTemplates();
 const std::vector<CDialogTemplate>& EditDialogTemplates();
 const std::vector<CDialogTemplate>& ViewDialogTemplates();
 const std::vector<CDialogTemplate>& TidyDialogTemplates();
+const std::vector<CDialogTemplate>& PathDialogTemplates();
 
 }  // namespace tebo

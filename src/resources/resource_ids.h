@@ -20,6 +20,7 @@ constexpr int ID_EXPORT_HPGL = 32838;
 constexpr int ID_EDIT_SORT_X = 32777;
 constexpr int ID_EDIT_SORT_Y = 32778;
 constexpr int ID_EDIT_SUBOPTIMIZE = 32779;
+constexpr int ID_EDIT_OPTIMIZE_PATH = 32840;
 constexpr int ID_EDIT_SWAP_XY = 32780;
 constexpr int ID_EDIT_SHIFT = 32781;
 constexpr int ID_EDIT_MIRROR_X = 32782;
@@ -80,6 +81,7 @@ constexpr int IDD_PANELIZE = 161;
 constexpr int IDD_DUPLICATES = 167;
 constexpr int IDD_DUPLICATES_PROGRESS = 168;
 constexpr int IDD_SUBOPTIMIZE_PROGRESS = 169;
+constexpr int IDD_PATH_PROGRESS = 176;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -111,5 +113,12 @@ constexpr int IDC_SUBOPT_SET_BAR = 1136;
 constexpr int IDC_SUBOPT_SET_TOTAL = 1137;
 constexpr int IDC_SUBOPT_SET_DONE = 1138;
 constexpr int IDC_SUBOPT_SET_LABEL = 1139;
+constexpr int IDC_PATH_TOTAL_BEFORE = 1270;
+constexpr int IDC_PATH_TOTAL_AFTER = 1271;
+constexpr int IDC_PATH_SET_LABEL = 1272;
+constexpr int IDC_PATH_SET_BEFORE = 1273;
+constexpr int IDC_PATH_SET_AFTER = 1274;
+constexpr int IDC_PATH_BAR = 1275;
+constexpr int IDC_PATH_STOP = 1276;
 
 }  // namespace tebo

@@ -29,6 +29,7 @@ constexpr Entry kStrings[] = {
     {32777, "Seřadí pořadí vrtání děr podle souřadnice X\n Seřazení souřadnic podle osy X"},
     {32778, "Seřadí pořadí vrtání děr podle souřadnice Y\n Seřazení souřadnic podle osy Y"},
     {32779, "Provede částečnou optimalizaci seřazení děr\nSuboptimalizace"},
+    {32840, "Zkrátí dráhu vrtání každého vrtáku\nOptimalizace dráhy"},
     {32780, "Zamění souřadnice X a Y každé díry\nVýměna souřadnic X a Y"},
     {32781, "Posune souřadnice všech děr o zadanou hodnotu\nPosuv souřadnic X a Y"},
     {32782, "Překlopí Y-ové souřadnice děr kolem osy X\nPřeklopení kolem osy X"},

@@ -116,7 +116,12 @@ int CQtDialog::ModelessCount() {
 CQtDialog::CQtDialog(CDialog& dialog, QWidget* parent, bool modeless)
     : QDialog(parent), CStateDialogWindow(dialog), m_modeless(modeless), m_counted(modeless) {
     if (m_counted) ++g_modelessCount;
-    setModal(!modeless);
+    // A modeless dialog is on show while the program works: no other window takes input
+    // meanwhile, though the dialog itself may (a Stop button).
+    if (modeless)
+        setWindowModality(Qt::ApplicationModal);
+    else
+        setModal(true);
     Build();
 }
 
@@ -663,6 +668,12 @@ void CQtDialog::UpdateWindow() {
     if (!isVisible()) return;
     EnsureOnScreen();
     repaint();
+}
+
+void CQtDialog::ProcessInput() {
+    if (!isVisible()) return;
+    EnsureOnScreen();
+    QCoreApplication::processEvents();
 }
 
 void CQtDialog::EndDialog(int result) {

@@ -42,6 +42,7 @@ class CQtDialog : public QDialog, public CStateDialogWindow {
 
     // IDialogWindow
     void UpdateWindow() override;
+    void ProcessInput() override;
     void EndDialog(int result) override;
 
   public slots:

@@ -1,0 +1,79 @@
+#include "operations/optimize_path.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "model/pcb.h"
+#include "operations/path_optimizer.h"
+#include "operations/path_progress_dlg.h"
+
+namespace tebo {
+
+namespace {
+
+std::vector<CPoint> Points(const std::vector<CHole*>& holes) {
+    std::vector<CPoint> points;
+    points.reserve(holes.size());
+    for (const CHole* h : holes) points.push_back({h->m_x, h->m_y});
+    return points;
+}
+
+std::vector<std::uint32_t> ListOrder(std::size_t n) {
+    std::vector<std::uint32_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(i);
+    return order;
+}
+
+}  // namespace
+
+void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
+    std::vector<std::int64_t> before;
+    std::int64_t total = 0;
+    int holes = 0;
+    for (const CHoleSet* s : pcb) {
+        const std::vector<CHole*> list(s->begin(), s->end());
+        before.push_back(PathLengthOf(Points(list), ListOrder(list.size())));
+        total += before.back();
+        holes += static_cast<int>(s->GetCount());
+    }
+    progress.SetBoard(total, total);
+    progress.SetHoles(holes, 0);
+
+    std::int64_t now = total;  // the board's path as it stands
+    int done = 0;
+    std::size_t index = 0;
+    for (CHoleSet* s : pcb) {
+        const std::int64_t was = before[index++];
+        if (!progress.Stopped()) {
+            const std::vector<CHole*> list(s->begin(), s->end());
+            const std::vector<CPoint> points = Points(list);
+            progress.SetSet(s->m_tool, was, was);
+            const std::vector<std::uint32_t> order =
+                OptimizePath(points, ListOrder(list.size()), [&](double length) {
+                    const auto shown = static_cast<std::int64_t>(length);
+                    progress.SetSet(s->m_tool, was, shown);
+                    progress.SetBoard(total, now - was + shown);
+                    return progress.KeepGoing();
+                });
+            s->RemoveAll();
+            for (std::uint32_t i : order) s->AddTail(list[i]);
+            now += PathLengthOf(points, order) - was;
+            progress.SetSet(s->m_tool, was, PathLengthOf(points, order));
+            progress.SetBoard(total, now);
+        }
+        done += static_cast<int>(s->GetCount());
+        progress.SetHoles(holes, done);
+        progress.KeepGoing();
+    }
+    pcb.ClearSelection(false);
+}
+
+void CPcb::OptimizeDrillPath() {
+    CPathProgressDlg progress;
+    progress.Create();
+    OptimizeDrillPaths(*this, progress);
+    progress.Flush();  // the last figures are what the display shows as it closes
+    progress.DestroyWindow();
+}
+
+}  // namespace tebo

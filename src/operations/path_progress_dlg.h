@@ -1,0 +1,40 @@
+// The progress display of the drilling-path optimisation (resource 176): the path of the
+// whole board and of the set being worked on, before and as it now stands, in inches; a bar
+// over the holes of the sets done; and Stop, which keeps the best order found so far.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "operations/progress_dlg.h"
+
+namespace tebo {
+
+class CPathProgressDlg : public CProgressDlg {
+  public:
+    CPathProgressDlg();
+
+    void SetBoard(std::int64_t before, std::int64_t now);
+    void SetSet(int tool, std::int64_t before, std::int64_t now);
+    void SetHoles(int total, int done);
+
+    // True while the run goes on; now and then the display takes the operator's Stop.
+    virtual bool KeepGoing();
+    bool Stopped() const { return m_stopped; }
+
+    void OnCommand(int id, int code) override;
+    void OnCancel() override;  // the close box and Escape stop as Stop does
+    void DoDataExchange(CDataExchange* pDX) override;
+
+  protected:
+    void Transfer() override;
+    void Stop() { m_stopped = true; }
+
+  private:
+    bool m_stopped = false;
+    int m_holes = 0, m_holesDone = 0;
+    std::chrono::steady_clock::time_point m_asked{};
+    std::string m_totalBefore, m_totalNow, m_setLabel, m_setBefore, m_setNow;
+};
+
+}  // namespace tebo

@@ -1,0 +1,101 @@
+// The drilling-path optimisation as the operator runs it: every set reordered within itself,
+// the lengths on its progress display, undo, and Stop keeping what was found.
+#include "operations/optimize_path.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/pcb.h"
+#include "operations/edit_test_util.h"
+#include "operations/path_progress_dlg.h"
+#include "resources/resource_ids.h"
+#include "support/program.h"
+
+namespace tebo {
+namespace {
+
+using test::AddBoard;
+using test::Program;
+using test::Text;
+
+std::vector<std::string> ProgressLines(Program& p) {
+    std::vector<std::string> out;
+    for (const std::string& l : p.Host().Transcript())
+        if (l.find("progress ") != std::string::npos) out.push_back(l);
+    return out;
+}
+
+TEST(OptimizePath, ShortensEverySetWithinItselfHiddenOnesTooShowsTheInchesAndUndoes) {
+    Program p;
+    ASSERT_TRUE(p.Start());
+    CPcb& pcb = *p.Doc().m_pPcb;
+    AddBoard(pcb, {{1, {{3000, 0}, {1000, 0}, {2000, 0}}}, {2, {{0, 5000}, {0, 1000}}, 0}});
+    pcb.GetHead()->GetHead()->SetSelected(true);
+    ASSERT_TRUE(p.App().DoCommand(ID_EDIT_OPTIMIZE_PATH));
+    EXPECT_EQ(Text(pcb), "T1 (1000,0) (2000,0) (3000,0) | T2 (0,1000) (0,5000)");
+    // 6 + 9 inches before, 3 + 5 after.
+    EXPECT_EQ(ProgressLines(p),
+              (std::vector<std::string>{"progress 176 \" Optimalizace dráhy\"",
+                                        "end progress 176 \"15\" \"8\" \"Sada T2\" \"9\" \"5\""}));
+    EXPECT_EQ(p.Doc().m_dataModified, 1);
+    ASSERT_TRUE(p.App().DoCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(Text(pcb), "T1 (3000,0) (1000,0) (2000,0) | T2 (0,5000) (0,1000)");
+}
+
+// Presses Stop the first time the run asks.
+class CStoppingDlg : public CPathProgressDlg {
+  public:
+    bool KeepGoing() override {
+        ++asked;
+        OnCommand(IDC_PATH_STOP, BN_CLICKED);
+        return CPathProgressDlg::KeepGoing();
+    }
+    int asked = 0;
+};
+
+TEST(OptimizePath, StopKeepsTheBestOrderFoundAndLeavesTheLaterSetsAsTheyWere) {
+    CPcb pcb;
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> c(0, 100000);
+    std::vector<test::BoardSet> sets(2);
+    for (int k = 0; k < 2; ++k) {
+        sets[k].tool = k + 1;
+        for (int i = 0; i < 2000; ++i) sets[k].holes.push_back({c(random), c(random)});
+    }
+    AddBoard(pcb, sets);
+    pcb.GetTail()->GetHead()->SetSelected(true);
+    auto holesOf = [](const CHoleSet* s) {
+        std::vector<const CHole*> holes(s->begin(), s->end());
+        return holes;
+    };
+    const std::vector<const CHole*> first = holesOf(pcb.GetHead()), second = holesOf(pcb.GetTail());
+    const int firstLength = pcb.GetHead()->PathLength();
+
+    CStoppingDlg dlg;
+    OptimizeDrillPaths(pcb, dlg);
+    EXPECT_TRUE(dlg.Stopped());
+    EXPECT_GE(dlg.asked, 1);
+    std::vector<const CHole*> now = holesOf(pcb.GetHead());
+    EXPECT_NE(now, first);
+    EXPECT_LT(pcb.GetHead()->PathLength(), firstLength);
+    std::sort(now.begin(), now.end());
+    std::vector<const CHole*> was = first;
+    std::sort(was.begin(), was.end());
+    EXPECT_EQ(now, was);  // the same hole objects, none lost, none added
+    EXPECT_EQ(holesOf(pcb.GetTail()), second);
+    EXPECT_FALSE(pcb.AnySelected());
+}
+
+TEST(OptimizePath, TheCloseBoxStopsAsStopDoes) {
+    CPathProgressDlg dlg;
+    EXPECT_TRUE(dlg.KeepGoing());
+    dlg.OnCancel();
+    EXPECT_FALSE(dlg.KeepGoing());
+}
+
+}  // namespace
+}  // namespace tebo
