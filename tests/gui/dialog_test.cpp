@@ -16,6 +16,7 @@
 
 #include "document/coefficient_dlg.h"
 #include "gui_test_util.h"
+#include "operations/path_progress_dlg.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
@@ -208,7 +209,8 @@ TEST_F(DialogTest, AModelessDialogIsShownAtOnceUntilDestroyed) {
     CQtDialog* w = m_host.ModelessWindow(dlg);
     ASSERT_NE(nullptr, w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_FALSE(w->isModal());
+    // It does not wait, but the rest of the program takes no input while it is on show.
+    EXPECT_EQ(Qt::ApplicationModal, w->windowModality());
     EXPECT_EQ(w, dlg.Window());
     EXPECT_EQ(1, CQtDialog::ModelessCount());
     dlg.SetDlgItemText(IDC_COEFFICIENT, "7");
@@ -218,6 +220,19 @@ TEST_F(DialogTest, AModelessDialogIsShownAtOnceUntilDestroyed) {
     EXPECT_EQ(nullptr, dlg.Window());
     EXPECT_EQ(nullptr, m_host.ModelessWindow(dlg));
     EXPECT_EQ(0, CQtDialog::ModelessCount());
+}
+
+TEST_F(DialogTest, AModelessDialogTakesAClickWhenTheWorkLetsItIn) {
+    CPathProgressDlg dlg;
+    m_host.CreateModeless(dlg);
+    CQtDialog* w = m_host.ModelessWindow(dlg);
+    ASSERT_NE(nullptr, w);
+    QPushButton* stop = test::Child<QPushButton>(w, QStringLiteral("ctrl1276"));
+    QMetaObject::invokeMethod(stop, "click", Qt::QueuedConnection);
+    EXPECT_FALSE(dlg.Stopped());  // nothing arrives while the work goes on
+    w->ProcessInput();
+    EXPECT_TRUE(dlg.Stopped());
+    dlg.DestroyWindow();
 }
 
 }  // namespace

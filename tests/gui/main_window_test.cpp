@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
                                   "&Vše\tEnd", "-", "&Panel nástrojů", "&Stavový řádek"}),
         Describe(w->findChild<QMenu*>(QStringLiteral("menu3"))));
 
-    // The toolbar: 19 buttons with their pictures, in order, with the separators.
+    // The toolbar: 20 buttons with their pictures, in order, with the separators.
     std::vector<int> buttons;
     int withImages = 0;
     for (QAction* a : w->ToolBar()->actions()) {
@@ -96,10 +96,10 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
     }
     EXPECT_EQ(ToolbarButtons(), buttons);
     EXPECT_EQ((std::vector<int>{57601, 57603, 0,     32771, 32772, 0,     57600, 0,     32813,
-                                32814, 57643, 0,     32777, 32778, 32779, 32782, 32783, 32811,
-                                32789, 32812, 32786, 0,     57607, 0,     57664}),
+                                32814, 57643, 0,     32777, 32778, 32779, 32840, 32782, 32783,
+                                32811, 32789, 32812, 32786, 0,     57607, 0,     57664}),
               buttons);
-    EXPECT_EQ(19, withImages);
+    EXPECT_EQ(20, withImages);
     EXPECT_TRUE(w->ToolBar()->isMovable());
     EXPECT_EQ(Qt::TopToolBarArea, w->toolBarArea(w->ToolBar()));
 

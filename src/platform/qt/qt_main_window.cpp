@@ -52,6 +52,8 @@ const char* ButtonImage(int id) {
             return ":/images/sort_y.png";
         case ID_EDIT_SUBOPTIMIZE:
             return ":/images/suboptimize.png";
+        case ID_EDIT_OPTIMIZE_PATH:
+            return ":/images/optimize_path.png";
         case ID_EDIT_MIRROR_X:
             return ":/images/mirror_x.png";
         case ID_EDIT_MIRROR_Y:
