@@ -36,8 +36,8 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
         total += before.back();
         holes += static_cast<int>(s->GetCount());
     }
-    progress.SetBoard(total, total);
     progress.SetHoles(holes, 0);
+    progress.SetBoard(total, total);
 
     std::int64_t now = total;  // the board's path as it stands
     int done = 0;
@@ -48,6 +48,7 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
             const std::vector<CHole*> list(s->begin(), s->end());
             const std::vector<CPoint> points = Points(list);
             progress.SetSet(s->m_tool, was, was);
+            progress.Flush();  // a new set shows at once: its search takes a while to report
             const std::vector<std::uint32_t> order =
                 OptimizePath(points, ListOrder(list.size()), [&](double length) {
                     const auto shown = static_cast<std::int64_t>(length);
