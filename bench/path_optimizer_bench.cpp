@@ -81,8 +81,7 @@ std::vector<std::vector<CPoint>> Panel(const std::filesystem::path& file, std::s
 }
 
 void PrintQuality() {
-    std::printf("%-44s %8s %12s %12s %9s\n", "board", "holes", "nearest", "optimized",
-                "shorter");
+    std::printf("%-44s %8s %12s %12s %9s\n", "board", "holes", "nearest", "optimized", "shorter");
     for (const int n : {10000, 100000}) {
         const std::vector<CPoint> points = RandomHoles(n);
         const Lengths l = Compare({points});
