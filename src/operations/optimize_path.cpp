@@ -36,7 +36,8 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
         total += before.back();
         holes += static_cast<int>(s->GetCount());
     }
-    progress.SetHoles(holes, 0);
+    progress.Report(PATH_HOLES, holes);
+    progress.Report(PATH_HOLES_DONE, 0);
     progress.SetBoard(total, total);
 
     std::int64_t now = total;  // the board's path as it stands
@@ -63,7 +64,7 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
             progress.SetBoard(total, now);
         }
         done += static_cast<int>(s->GetCount());
-        progress.SetHoles(holes, done);
+        progress.Report(PATH_HOLES_DONE, done);
         progress.KeepGoing();
     }
     pcb.ClearSelection(false);

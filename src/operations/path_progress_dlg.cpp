@@ -22,9 +22,8 @@ void CPathProgressDlg::SetSet(int tool, std::int64_t before, std::int64_t now) {
     Changed();
 }
 
-void CPathProgressDlg::SetHoles(int total, int done) {
-    m_holes = total;
-    m_holesDone = done;
+void CPathProgressDlg::Report(int counter, int value) {
+    (counter == PATH_HOLES ? m_holes : m_holesDone) = value;
     Changed();
 }
 

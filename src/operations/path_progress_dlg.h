@@ -10,13 +10,21 @@
 
 namespace tebo {
 
+// The counters of the bar: the holes of the board, and those of the sets done.
+enum PathCounter : int {
+    PATH_HOLES,
+    PATH_HOLES_DONE,
+};
+
 class CPathProgressDlg : public CProgressDlg {
   public:
     CPathProgressDlg();
 
+    // The counters of PathCounter.
+    void Report(int counter, int value) override;
+    // The lengths of the paths, in data units.
     void SetBoard(std::int64_t before, std::int64_t now);
     void SetSet(int tool, std::int64_t before, std::int64_t now);
-    void SetHoles(int total, int done);
 
     // True while the run goes on; now and then the display takes the operator's Stop.
     virtual bool KeepGoing();
