@@ -34,7 +34,7 @@ TEST(OptimizePath, ShortensEverySetWithinItselfHiddenOnesTooShowsTheInchesAndUnd
     ASSERT_TRUE(p.Start());
     CPcb& pcb = *p.Doc().m_pPcb;
     AddBoard(pcb, {{1, {{3000, 0}, {1000, 0}, {2000, 0}}}, {2, {{0, 5000}, {0, 1000}}, 0}});
-    pcb.GetHead()->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetHead(), true);
     ASSERT_TRUE(p.App().DoCommand(ID_EDIT_OPTIMIZE_PATH));
     EXPECT_EQ(Text(pcb), "T1 (1000,0) (2000,0) (3000,0) | T2 (0,1000) (0,5000)");
     // 6 + 9 inches before, 3 + 5 after.
@@ -67,7 +67,7 @@ TEST(OptimizePath, StopKeepsTheBestOrderFoundAndLeavesTheLaterSetsAsTheyWere) {
         for (int i = 0; i < 2000; ++i) sets[k].holes.push_back({c(random), c(random)});
     }
     AddBoard(pcb, sets);
-    pcb.GetTail()->GetHead()->SetSelected(true);
+    pcb.GetTail()->SelectHole(pcb.GetTail()->GetHead(), true);
     auto holesOf = [](const CHoleSet* s) {
         std::vector<const CHole*> holes(s->begin(), s->end());
         return holes;
