@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/settings.h"
+#include "resources/resource_ids.h"
 #include "view_test_util.h"
 
 namespace tebo {
@@ -73,6 +74,17 @@ TEST(MainFrame, PanesStartWithTheirStringsAndFollowShowZoom) {
     AppSettings().m_cUnits = 1;
     frame->ShowCursorPosition(1300, -1250);
     EXPECT_EQ(p.Pane(1), "63.50, -63.50");
+}
+
+TEST(MainFrame, EmptyingTheBoardShowsTheZoomBackAtOneHundred) {
+    test::ViewProgram p;
+    ASSERT_TRUE(p.Started());
+    ASSERT_TRUE(p.App().DoCommand(ID_ZOOM_IN));
+    ASSERT_NE(p.Pane(2), "  100 %");
+    p.Doc().ClearData();
+    EXPECT_EQ(p.Doc().m_zoom, 100);
+    EXPECT_EQ(p.Pane(2), "  100 %");
+    EXPECT_EQ(TheMainFrame()->m_cursorStep, CursorStepForZoom(100));
 }
 
 }  // namespace
