@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -139,6 +140,42 @@ TEST_F(HostTest, MessageBoxesShowTheirIconAndButtonsAndGiveTheAnswer) {
         });
         EXPECT_EQ(c.answer, AfxMessageBox("Uložit změněný soubor <deska> ?", c.type)) << c.type;
     }
+}
+
+TEST_F(HostTest, AMessageQuotingALongLineWrapsItWhole) {
+    // A reader message quotes up to 200 characters of a line that has no blanks.
+    const std::string line = std::string(200, 'Q') + "…";
+    const std::string text = "Chybný formát dat na řádku 3 :\n\n" + line;
+    QString shown;
+    int labelWidth = 0;
+    int neededWidth = 0;  // the width the label needs to show all of its text
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, box);
+        shown = box->text();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(nullptr, label);
+        labelWidth = label->width();
+        neededWidth = label->sizeHint().width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(IDOK, AfxMessageBox(text, MB_ICONEXCLAMATION | MB_OK));
+    // Only breaks are added; the whole line, ellipsis and all, is in the box.
+    QString withoutBreaks = shown;
+    withoutBreaks.remove(QChar(0x200B));
+    EXPECT_EQ(ToQString(text), withoutBreaks);
+    EXPECT_GE(shown.count(QChar(0x200B)), 3);
+    EXPECT_GT(labelWidth, 0);
+    EXPECT_LE(neededWidth, labelWidth);  // nothing is cut off at the box's edge
+    // Blanks and short words get no breaks.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, box);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    AfxMessageBox("Soubor /tmp/deska.drl nelze otevřít.", MB_ICONEXCLAMATION | MB_OK);
+    EXPECT_EQ(QStringLiteral("Soubor /tmp/deska.drl nelze otevřít."), shown);
 }
 
 TEST_F(HostTest, TheProfileKeepsSectionsAsGroupsWithTheirTypes) {

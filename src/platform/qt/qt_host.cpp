@@ -56,13 +56,38 @@ QWidget* CQtHost::OwnerWidget(const CDialog* owner) const {
     return m_mainWindow.get();
 }
 
+namespace {
+
+// The text with a zero-width space after every 60 characters of a run without blanks: a
+// message that quotes a long malformed line wraps it, where the box would cut it off at its
+// edge (a label breaks lines only where the text allows it).
+QString WithBreaksInLongRuns(const QString& text) {
+    constexpr int kLongestRun = 60;
+    QString out;
+    out.reserve(text.size() + text.size() / kLongestRun);
+    int run = 0;
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (run >= kLongestRun && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+        out += c;
+        if (!c.isSpace()) ++run;
+    }
+    return out;
+}
+
+}  // namespace
+
 int CQtHost::MessageBox(const std::string& text, const std::string& caption, unsigned type,
                         CDialog* owner) {
     QMessageBox box(OwnerWidget(owner));
     box.setObjectName(QStringLiteral("messageBox"));
     box.setWindowTitle(ToQString(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(ToQString(text));
+    box.setText(WithBreaksInLongRuns(ToQString(text)));
     switch (type & MB_ICONMASK) {
         case MB_ICONSTOP:
             box.setIcon(QMessageBox::Critical);
