@@ -121,6 +121,24 @@ std::vector<std::string> MakeFixtures(const fs::path& dir, std::uint64_t seed) {
             "readonly.drl", "missing.drl", "out.drl",  "out.dri",  "nowhere/out.drl"};
 }
 
+// Copies the files and links of a session's folder to keep; the named pipe and the other
+// special files are left out.
+void KeepFolder(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::remove_all(to, ec);
+    fs::create_directories(to, ec);
+    for (auto it = fs::recursive_directory_iterator(from, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path target = to / it->path().lexically_relative(from);
+        if (it->is_symlink(ec))
+            fs::copy_symlink(it->path(), target, ec);
+        else if (it->is_directory(ec))
+            fs::create_directories(target, ec);
+        else if (it->is_regular_file(ec))
+            fs::copy_file(it->path(), target, ec);
+    }
+}
+
 // Runs script in its folder; the sanitizers report with exit status 86.
 Outcome Run(const Options& o, const fs::path& script) {
     Outcome r;
@@ -267,9 +285,7 @@ int main(int argc, char** argv) {
                       << script << "--- stderr\n"
                       << r.err.substr(0, 20000) << std::endl;
             if (!o.keep.empty()) {
-                fs::remove_all(o.keep);
-                fs::copy(dir, o.keep,
-                         fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+                KeepFolder(dir, o.keep);
                 std::cout << "the session's folder is kept in " << o.keep << std::endl;
             }
             fs::remove_all(work);

@@ -138,6 +138,20 @@ std::string SessionGenerator::Text() {
     }
 }
 
+bool SessionGenerator::IsCountField(int dialogId, int controlId) {
+    // The panel's numbers of motifs along X and Y: thousands of motifs make a board of
+    // millions of holes, which every later command of the session then works through.
+    return dialogId == 161 && (controlId == 1100 || controlId == 1102);
+}
+
+std::string SessionGenerator::CountText() {
+    static const char* const kCounts[] = {"",    "0",  "1",   "2",           "3",
+                                          "4",   "12", "-1",  "-2147483648", "2147483648",
+                                          "1,5", "x",  "1e2", " 2"};
+    const int n = static_cast<int>(sizeof kCounts / sizeof kCounts[0]);
+    return kCounts[Pick(n)];
+}
+
 int SessionGenerator::Coordinate() {
     switch (Pick(8)) {
         case 0:
@@ -185,7 +199,8 @@ void SessionGenerator::AnswerDialog(std::string& out, int id, int depth) {
         const std::string id_ = std::to_string(c.id);
         switch (c.kind) {
             case CtrlKind::Edit:
-                out += indent + "set " + id_ + " " + QuoteText(Text()) + "\n";
+                out += indent + "set " + id_ + " " +
+                       QuoteText(IsCountField(id, c.id) ? CountText() : Text()) + "\n";
                 break;
             case CtrlKind::ComboBox:
                 if (Chance(50))

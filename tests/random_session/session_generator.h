@@ -42,6 +42,8 @@ class SessionGenerator {
     void AnswerDialog(std::string& out, int id, int depth);
     std::string File();
     std::string Text();
+    static bool IsCountField(int dialogId, int controlId);
+    std::string CountText();
     int Coordinate();
     int Pick(int n);  // 0 .. n-1
     bool Chance(int percent);
