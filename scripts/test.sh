@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs="${TEBO_JOBS:-$(nproc)}"  # several builds may share the machine
-shared="${TEBO_SHARED_DIR:-$PWD/../shared}"
+shared="$(realpath -m -- "${TEBO_SHARED_DIR:-$PWD/../shared}")"
 
 scripts/check-core.sh
 scripts/check-format.sh
