@@ -1,4 +1,5 @@
-// The Qt application of the GUI tests: offscreen, with its settings in a temporary folder.
+// The Qt application of the GUI tests: offscreen (a desktop screen), with its settings in a
+// temporary folder, in the program's language as the program sets it up.
 #pragma once
 #include <QApplication>
 #include <QSettings>
@@ -6,18 +7,24 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "platform/qt/qt_locale.h"
+
 namespace tebo::test {
 
 inline QApplication& GuiApp() {
     static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        PrepareCzechLocale();  // before anything asks Qt for the system locale
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", TEBO_GUI_TEST_PLATFORM);
         static QTemporaryDir settingsDir;
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         static int argc = 1;
         static char name[] = "tebo_gui_tests";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        auto* app = new QApplication(argc, argv);
+        InstallCzechLocale(*app);
+        return app;
     }();
     return *app;
 }

@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_profile.h"
 #include "platform/qt/qt_text.h"
@@ -218,6 +219,7 @@ bool CQtHost::FileDialog(const CFileDialogRequest& request, std::string& path) {
         dialog.setDirectory(info.absolutePath());
         if (!info.fileName().isEmpty()) dialog.selectFile(info.fileName());
     }
+    FitFileDialog(dialog);
 
     const QString cwd = QDir::currentPath();
     const bool accepted = dialog.exec() == QDialog::Accepted;
