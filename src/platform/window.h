@@ -1,6 +1,7 @@
 // The windows of the main frame and the board view, as a host implements them.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -16,6 +17,8 @@ class IFrameWindow {
     // A status-bar pane's text, shown at once (0 is the message pane).
     virtual void SetPaneText(int index, const std::string& text) = 0;
     virtual std::string GetPaneText(int index) const = 0;
+    // Makes a status-bar pane wide enough for the widest of these texts.
+    virtual void SizePaneFor(int index, const std::vector<std::string>& texts) = 0;
     // The toolbar (ID_VIEW_TOOLBAR) and the status bar (ID_VIEW_STATUS_BAR).
     virtual void ShowControlBar(int barId, bool show) = 0;
     virtual bool IsControlBarVisible(int barId) const = 0;

@@ -1,6 +1,7 @@
 #include "view/main_frame.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "model/settings.h"
 #include "platform/format.h"
@@ -26,6 +27,7 @@ bool CMainFrame::OnCreate() {
     if (!m_pWnd) return false;
     m_pWnd->SetPaneText(0, std::string(LoadString(AFX_IDS_IDLEMESSAGE)));
     m_pWnd->SetPaneText(1, std::string(LoadString(ID_INDICATOR_POSITION)));
+    m_pWnd->SizePaneFor(1, WidestCursorPositionTexts());
     m_pWnd->SetPaneText(2, std::string(LoadString(ID_INDICATOR_ZOOM)));
     m_pWnd->SetPaneText(3, std::string(LoadString(ID_INDICATOR_CAPS)));
     m_pWnd->SetPaneText(4, std::string(LoadString(ID_INDICATOR_NUM)));
@@ -52,6 +54,12 @@ std::string CursorPositionText(std::int32_t x, std::int32_t y, std::int32_t step
     };
     return Format("%s%lld,%s%lld", lead(ax, sx).c_str(), static_cast<long long>(sx * ax),
                   lead(ay, sy).c_str(), static_cast<long long>(sy * ay));
+}
+
+std::vector<std::string> WidestCursorPositionTexts() {
+    // The farthest position has the most digits and both minus signs, in either unit.
+    const std::int32_t far = std::numeric_limits<std::int32_t>::min();
+    return {CursorPositionText(far, far, 1, false), CursorPositionText(far, far, 1, true)};
 }
 
 std::int32_t CursorStepForZoom(std::int32_t zoom) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/frame_wnd.h"
 
@@ -22,6 +23,8 @@ class CMainFrame : public CFrameWnd {
 
 // The texts of the two panes, as the frame shows them.
 std::string CursorPositionText(std::int32_t x, std::int32_t y, std::int32_t step, bool millimetres);
+// The widest texts the position pane can show, one for either unit.
+std::vector<std::string> WidestCursorPositionTexts();
 std::int32_t CursorStepForZoom(std::int32_t zoom);
 std::string ZoomText(std::int32_t zoom);
 

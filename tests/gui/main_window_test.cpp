@@ -27,6 +27,7 @@
 #include "platform/qt/qt_view_window.h"
 #include "resources/menu.h"
 #include "resources/resource_ids.h"
+#include "view/main_frame.h"
 #include "view/tebo_view.h"
 
 namespace tebo {
@@ -157,6 +158,32 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
     EXPECT_TRUE(m_app.HasExited());
     EXPECT_FALSE(w->isVisible());
     m_app.ExitInstance();
+}
+
+TEST_F(MainWindowTest, ThePositionPaneShowsEveryPositionWhole) {
+    CQtMainWindow* w = Start();
+    ASSERT_NE(nullptr, w);
+    const QLabel* pane = test::Child<QLabel>(w, QStringLiteral("pane1"));
+    ASSERT_NE(nullptr, pane);
+    const QFontMetrics metrics = pane->fontMetrics();
+    const int room = pane->contentsRect().width();
+    struct Case {
+        int x, y;
+    } const cases[] = {{292500, -60000},
+                       {100000, 100000},
+                       {-99999, -99999},
+                       {39370079, -39370079},
+                       {2147483647, -2147483647 - 1}};
+    for (const Case& c : cases)
+        for (bool mm : {false, true}) {
+            const QString text = ToQString(CursorPositionText(c.x, c.y, 1, mm));
+            EXPECT_LE(metrics.horizontalAdvance(text), room) << ToStdString(text);
+        }
+    // and the zoom pane beside it keeps its own width
+    const QLabel* zoom = test::Child<QLabel>(w, QStringLiteral("pane2"));
+    ASSERT_NE(nullptr, zoom);
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("  100 %")), zoom->contentsRect().width());
+    EXPECT_LT(zoom->width(), pane->width());
 }
 
 TEST_F(MainWindowTest, TheViewShowsTheBoardAndDrawsAtOnce) {

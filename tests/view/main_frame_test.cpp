@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/settings.h"
 #include "resources/resource_ids.h"
 #include "view_test_util.h"
@@ -30,6 +33,25 @@ TEST(MainFrameTexts, PositionIsSnappedToTheGridAndRightAligned) {
         EXPECT_EQ(CursorPositionText(c.x, c.y, c.step, false), c.mils) << c.x << "," << c.y;
         EXPECT_EQ(CursorPositionText(c.x, c.y, c.step, true), c.mm) << c.x << "," << c.y;
     }
+}
+
+TEST(MainFrameTexts, NoPositionTextIsLongerThanTheWidestOfItsUnit) {
+    const std::vector<std::string> widest = WidestCursorPositionTexts();
+    ASSERT_EQ(widest.size(), 2u);
+    EXPECT_EQ(widest[0], CursorPositionText(-2147483647 - 1, -2147483647 - 1, 1, false));
+    EXPECT_EQ(widest[1], CursorPositionText(-2147483647 - 1, -2147483647 - 1, 1, true));
+    const int coordinates[] = {0,        -1,        99999,      -99999,      100000,
+                               -100000,  292500,    -60000,     1234567,     -1234567,
+                               99999999, -99999999, 2147483647, -2147483647, -2147483647 - 1};
+    const int steps[] = {1, 5, 10, 100, 2500, 1000000};
+    for (int x : coordinates)
+        for (int y : coordinates)
+            for (int step : steps) {
+                EXPECT_LE(CursorPositionText(x, y, step, false).size(), widest[0].size())
+                    << x << "," << y << " step " << step;
+                EXPECT_LE(CursorPositionText(x, y, step, true).size(), widest[1].size())
+                    << x << "," << y << " step " << step;
+            }
 }
 
 TEST(MainFrameTexts, GridStepAndZoomTextFollowTheZoom) {

@@ -105,6 +105,7 @@ class CHeadlessFrame : public IFrameWindow {
     void SetCaption(const std::string& caption) override;
     std::string GetCaption() const override { return m_caption; }
     void SetPaneText(int index, const std::string& text) override;
+    void SizePaneFor(int, const std::vector<std::string>&) override {}  // no widths here
     std::string GetPaneText(int index) const override;
     void ShowControlBar(int barId, bool show) override;
     bool IsControlBarVisible(int barId) const override;

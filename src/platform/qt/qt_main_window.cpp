@@ -83,6 +83,20 @@ constexpr int kPaneStrings[6] = {0,
                                  ID_INDICATOR_NUM,
                                  ID_INDICATOR_SCRL};
 
+// The width of a pane that shows the text whole. Digits count as the widest digit of the font,
+// so that a number fits whatever its digits are.
+int PaneWidth(const QLabel& label, const QString& text) {
+    const QFontMetrics metrics = label.fontMetrics();
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    int width = 0;
+    for (const QChar c : text) width += c.isDigit() ? digit : metrics.horizontalAdvance(c);
+    width = std::max(width, metrics.horizontalAdvance(text));
+    return width + label.contentsMargins().left() + label.contentsMargins().right() +
+           2 * label.frameWidth() + 6;
+}
+
 bool SameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -279,10 +293,7 @@ void CQtMainWindow::BuildStatusBar() {
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         // Each pane is as wide as its initial text, as the panes of the status bar are
         // sized once from their strings.
-        const int width = label->fontMetrics().horizontalAdvance(text) +
-                          label->contentsMargins().left() + label->contentsMargins().right() +
-                          2 * label->frameWidth() + 6;
-        label->setFixedWidth(width);
+        label->setFixedWidth(PaneWidth(*label, text));
         bar->addPermanentWidget(label);
     }
     // No portable way tells the lock keys' state; they show greyed until a key event says.
@@ -379,6 +390,15 @@ void CQtMainWindow::SetPaneText(int index, const std::string& text) {
     if (index == 0) statusBar()->clearMessage();
     label->setText(ToQString(text));
     if (label->isVisible()) label->repaint();
+}
+
+void CQtMainWindow::SizePaneFor(int index, const std::vector<std::string>& texts) {
+    QLabel* label = Pane(index);
+    if (!label || index == 0) return;  // the message pane takes the room that is left
+    int width = label->minimumWidth();
+    for (const std::string& text : texts)
+        width = std::max(width, PaneWidth(*label, ToQString(text)));
+    label->setFixedWidth(width);
 }
 
 std::string CQtMainWindow::GetPaneText(int index) const {

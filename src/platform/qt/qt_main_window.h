@@ -33,6 +33,7 @@ class CQtMainWindow : public QMainWindow, public IFrameWindow {
     std::string GetCaption() const override { return m_caption; }
     void SetPaneText(int index, const std::string& text) override;
     std::string GetPaneText(int index) const override;
+    void SizePaneFor(int index, const std::vector<std::string>& texts) override;
     void ShowControlBar(int barId, bool show) override;
     bool IsControlBarVisible(int barId) const override;
     void UpdateCommandUI() override;
