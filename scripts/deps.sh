@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # clang with its runtime libraries builds the fuzz targets (libFuzzer is in libclang-rt-14-dev,
-# which clang only recommends); clang-format checks the format.
+# which clang only recommends); clang-format checks the format. Qt SVG draws the images at every
+# scale; rsvg-convert renders the icon sizes that are installed, desktop-file-validate checks the entry.
 packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev qt6-translations-l10n locales
-          clang libclang-rt-14-dev clang-format)
+          clang libclang-rt-14-dev clang-format qt6-svg-dev librsvg2-bin desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
@@ -33,6 +35,19 @@ class HostTest : public ::testing::Test {
     QTemporaryDir m_dir;
     CQtHost m_host;
 };
+
+TEST_F(HostTest, TheWindowIconIsDrawnInEverySizeADesktopAsksFor) {
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        // An icon of bitmaps gives nothing larger than its largest bitmap.
+        const QImage image = icon.pixmap(QSize(size, size), 2.0).toImage();
+        EXPECT_EQ(image.size(), QSize(2 * size, 2 * size)) << size;
+        // the board's green shows between the pads
+        const QColor c = image.pixelColor(image.width() * 11 / 32, image.height() * 37 / 64);
+        EXPECT_GT(c.green(), c.red() + c.blue() / 2) << size;
+    }
+}
 
 TEST_F(HostTest, FileFiltersBecomeQtNameFilters) {
     struct Case {

@@ -32,10 +32,8 @@ CQtHost::CQtHost() {
     InitImageResources();
     m_profile = std::make_unique<CQtProfile>();
     if (qApp) {
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/images/tebo16.png"), QSize(16, 16));
-        icon.addFile(QStringLiteral(":/images/tebo32.png"), QSize(32, 32));
-        QApplication::setWindowIcon(icon);
+        // A drawing: sharp in every size and at every scale.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/tebo.svg")));
     }
     m_previous = AfxGetHost();
     AfxSetHost(this);
