@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_view_window.h"
+#include "platform/qt/qt_window_placement.h"
 #include "resources/menu.h"
 #include "resources/resource_ids.h"
 #include "view/main_frame.h"
@@ -158,6 +160,41 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
     EXPECT_TRUE(m_app.HasExited());
     EXPECT_FALSE(w->isVisible());
     m_app.ExitInstance();
+}
+
+TEST_F(MainWindowTest, TheWindowIsStoredWhereItWasWhenTheProgramEnds) {
+    CQtMainWindow* w = Start();
+    ASSERT_NE(nullptr, w);
+    const QRect placed(137, 91, 811, 533);
+    w->setGeometry(placed);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->close());  // nothing to save: the program agrees to end
+    QSettings settings(QStringLiteral("Belvan"), QStringLiteral("tebo"));
+    EXPECT_FALSE(settings.value(QStringLiteral("Window/placement")).toByteArray().isEmpty());
+    // The parameters keep their own group, with nothing of the window in it.
+    settings.beginGroup(QStringLiteral("Params"));
+    EXPECT_FALSE(settings.childKeys().contains(QStringLiteral("placement")));
+    settings.endGroup();
+
+    QWidget next;
+    ASSERT_TRUE(RestoreWindowPlacement(next));
+    EXPECT_EQ(next.geometry(), placed);
+}
+
+TEST_F(MainWindowTest, TheWindowComesUpWhereItWasLastTime) {
+    for (const QRect placed : {QRect(40, 30, 700, 450), QRect(300, 200, 1200, 760)}) {
+        QWidget before;
+        before.setGeometry(placed);
+        SaveWindowPlacement(before);
+        CQtHost host;
+        CTeboApp app;
+        ASSERT_TRUE(app.InitInstance());
+        QApplication::processEvents();
+        ASSERT_NE(nullptr, host.MainWindow());
+        EXPECT_EQ(host.MainWindow()->geometry(), placed);
+        EXPECT_TRUE(host.MainWindow()->isVisible());
+        app.ExitInstance();
+    }
 }
 
 TEST_F(MainWindowTest, ThePositionPaneShowsEveryPositionWhole) {

@@ -19,6 +19,7 @@
 #include "platform/cmd_target.h"
 #include "platform/frame_wnd.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/qt_window_placement.h"
 #include "platform/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/strings.h"
@@ -202,6 +203,7 @@ CQtMainWindow::CQtMainWindow(CFrameWnd& frame) : m_frame(frame) {
     } else {
         resize(960, 700);
     }
+    RestoreWindowPlacement(*this);  // as the window was when the program last ended
 
     m_watchingKeys = QGuiApplication::platformName() == QLatin1String("xcb");
     if (m_watchingKeys) qApp->installEventFilter(this);
@@ -421,7 +423,10 @@ bool CQtMainWindow::IsControlBarVisible(int barId) const {
 
 void CQtMainWindow::ShowAndUpdate() {
     UpdateCommandUI();
-    showNormal();
+    if (isMaximized())  // it was maximised when the program last ended
+        showMaximized();
+    else
+        showNormal();
     raise();
     activateWindow();
 }
@@ -434,12 +439,14 @@ void CQtMainWindow::Close() {
 
 void CQtMainWindow::closeEvent(QCloseEvent* event) {
     if (m_closing) {
+        SaveWindowPlacement(*this);
         event->accept();
         return;
     }
     CWinApp* app = AfxGetApp();
     if (!app) {
         m_closing = true;
+        SaveWindowPlacement(*this);
         event->accept();
         return;
     }
@@ -448,6 +455,7 @@ void CQtMainWindow::closeEvent(QCloseEvent* event) {
     m_inCloseEvent = false;
     if (agreed) {
         m_closing = true;
+        SaveWindowPlacement(*this);
         event->accept();
     } else {
         event->ignore();
