@@ -1,5 +1,7 @@
 // Painting the board view into a 1920 x 1080 image through the Qt host's image surface: the
-// whole board ("&Vše") and a zoom at which a 64th of it is visible, at 1e4 to 1e6 holes.
+// whole board ("&Vše") and a zoom at which a 64th of it is visible, at 1e4 to 1e6 holes. The
+// "2x" benchmarks paint the same view on a screen of device pixel ratio 2 (an image of
+// 3840 x 2160 pixels, the view still 1920 x 1080 client pixels).
 // Arguments: holes, sorted (0 or 1: each set sorted along X, its list order then differs
 // from the order of the holes in memory).
 #include <benchmark/benchmark.h>
@@ -14,13 +16,14 @@ using namespace tebo;
 using tebo::bench::kClient;
 using tebo::bench::ProgramFor;
 
-void Paint(benchmark::State& state, bool zoomed, bool afterUpdate) {
+void Paint(benchmark::State& state, bool zoomed, bool afterUpdate, int ratio = 1) {
     auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
     if (zoomed)
         p.ShowA64th();
     else
         p.ShowAll();
-    QImage image(kClient.cx, kClient.cy, QImage::Format_RGB32);
+    QImage image(kClient.cx * ratio, kClient.cy * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     const CRect client{0, 0, kClient.cx, kClient.cy};
     {
         CQtImageSurface warm(image, client);
@@ -45,6 +48,18 @@ void BM_QtPaintA64th(benchmark::State& state) {
 }
 void BM_QtPaintA64thAfterUpdate(benchmark::State& state) {
     Paint(state, true, true);
+}
+void BM_QtPaintAll2x(benchmark::State& state) {
+    Paint(state, false, false, 2);
+}
+void BM_QtPaintAllAfterUpdate2x(benchmark::State& state) {
+    Paint(state, false, true, 2);
+}
+void BM_QtPaintA64th2x(benchmark::State& state) {
+    Paint(state, true, false, 2);
+}
+void BM_QtPaintA64thAfterUpdate2x(benchmark::State& state) {
+    Paint(state, true, true, 2);
 }
 
 // The first paint after the sets were sorted anew: the grid is rebuilt from lists whose
@@ -117,6 +132,10 @@ BENCHMARK(BM_QtPaintAll)->Apply(Sizes);
 BENCHMARK(BM_QtPaintAllAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_QtPaintA64th)->Apply(Sizes);
 BENCHMARK(BM_QtPaintA64thAfterUpdate)->Apply(Sizes);
+BENCHMARK(BM_QtPaintAll2x)->Apply(Sizes);
+BENCHMARK(BM_QtPaintAllAfterUpdate2x)->Apply(Sizes);
+BENCHMARK(BM_QtPaintA64th2x)->Apply(Sizes);
+BENCHMARK(BM_QtPaintA64thAfterUpdate2x)->Apply(Sizes);
 BENCHMARK(BM_QtPaintAllAfterReorder)->Apply(Sizes);
 BENCHMARK(BM_QtPaintAllAfterSortCommand)->Apply(Sizes);
 BENCHMARK(BM_QtFirstPaintAt100)->Apply(PanelSizes);

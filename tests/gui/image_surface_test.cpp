@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 
 #include "gui_test_util.h"
 #include "platform/qt/qt_image_surface.h"
@@ -112,6 +113,79 @@ TEST_F(ImageSurfaceTest, FramesAreOnePixelInsideAndTheClipHolds) {
     EXPECT_EQ(0, CountColor(m_image, kBlue));
     EXPECT_EQ(qRgb(0, 0, 0), m_image.pixel(150, 50));  // beyond the clip: untouched
     EXPECT_EQ(QRect(0, 0, 100, 100), s.DrawnRect());
+}
+
+// At a device pixel ratio the surface draws in client pixels onto the finer pixels: exactly
+// what drawing the shapes with their edges scaled gives at ratio 1, and nothing else.
+TEST_F(ImageSurfaceTest, AtADevicePixelRatioShapesKeepTheirPlaceWithFinerPixels) {
+    struct Shape {
+        bool disc;
+        CRect rect;
+        COLORREF color;
+    } const shapes[] = {
+        {false, {0, 0, 200, 100}, kBack},     {true, {10, 10, 13, 13}, kBlue},
+        {true, {40, 20, 41, 21}, kYellow},    {true, {60, 30, 90, 70}, kBlue},
+        {true, {150, 60, 230, 140}, kYellow},  // beyond the clip
+        {false, {100, 5, 120, 9}, kBlue},
+    };
+    for (double ratio : {1.0, 1.5, 2.0, 3.0}) {
+        const QSize pixels(static_cast<int>(std::ceil(200 * ratio)),
+                           static_cast<int>(std::ceil(100 * ratio)));
+        QImage scaled(pixels, QImage::Format_RGB32);
+        scaled.fill(Qt::black);
+        scaled.setDevicePixelRatio(ratio);
+        QImage plain(pixels, QImage::Format_RGB32);
+        plain.fill(Qt::black);
+        const auto up = [ratio](int v) { return static_cast<int>(std::llround(v * ratio)); };
+        const CRect clip{0, 0, 180, 100};
+        CQtImageSurface fine(scaled, clip);
+        CQtImageSurface coarse(plain, {0, 0, up(clip.right), up(clip.bottom)});
+        for (const Shape& shape : shapes) {
+            const CRect big{up(shape.rect.left), up(shape.rect.top), up(shape.rect.right),
+                            up(shape.rect.bottom)};
+            if (shape.disc) {
+                fine.FillEllipse(shape.rect, shape.color);
+                coarse.FillEllipse(big, shape.color);
+            } else {
+                fine.FillRect(shape.rect, shape.color);
+                coarse.FillRect(big, shape.color);
+            }
+        }
+        scaled.setDevicePixelRatio(1.0);
+        EXPECT_TRUE(scaled == plain) << ratio;
+        EXPECT_EQ(qRgb(0, 0, 0), plain.pixel(up(190), up(50))) << ratio;  // beyond the clip
+        EXPECT_EQ(fine.DrawnRect(), QRect(0, 0, 180, 100)) << ratio;
+        // A disc three client pixels wide is round at ratio 2, not the plus sign of ratio 1.
+        if (ratio == 2.0) {
+            EXPECT_EQ(kBlue, At(plain, 20, 21));
+            EXPECT_EQ(kBack, At(plain, 20, 20));
+            EXPECT_EQ(kBlue, At(plain, 21, 21));
+            int blue = 0;
+            for (int y = 20; y < 26; ++y)
+                for (int x = 20; x < 26; ++x) blue += At(plain, x, y) == kBlue;
+            EXPECT_EQ(blue, 32);  // a 6 x 6 disc: the square without its four corners' 2 + 2
+        }
+    }
+}
+
+TEST_F(ImageSurfaceTest, WhatWasDrawnIsToldInClientPixelsAtAnyRatio) {
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        QImage image(static_cast<int>(200 * ratio), static_cast<int>(100 * ratio),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        CQtImageSurface s(image, {0, 0, 200, 100});
+        EXPECT_TRUE(s.DrawnRect().isEmpty());
+        s.FillEllipse({31, 17, 36, 22}, kBlue);
+        s.FillRect({50, 60, 51, 61}, kYellow);
+        const QRect drawn(QPoint(31, 17), QPoint(50, 60));
+        if (ratio == std::floor(ratio)) {
+            EXPECT_EQ(s.DrawnRect(), drawn) << ratio;
+        } else {
+            // an image pixel may straddle two client pixels: both count
+            EXPECT_TRUE(s.DrawnRect().contains(drawn)) << ratio;
+            EXPECT_TRUE(drawn.adjusted(-1, -1, 1, 1).contains(s.DrawnRect())) << ratio;
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,98 @@ TEST_F(MainWindowTest, ThePositionPaneShowsEveryPositionWhole) {
     ASSERT_NE(nullptr, zoom);
     EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("  100 %")), zoom->contentsRect().width());
     EXPECT_LT(zoom->width(), pane->width());
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsAreDrawnSharpAtEveryScale) {
+    CQtMainWindow* w = Start();
+    ASSERT_NE(nullptr, w);
+    const auto* bar = test::Child<QToolBar>(w, QStringLiteral("toolBar"));
+    ASSERT_NE(nullptr, bar);
+    int buttons = 0;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) continue;
+        ++buttons;
+        ASSERT_FALSE(a->icon().isNull()) << ToStdString(a->text());
+        // A picture of 16 x 15 pixels would come out no larger than that.
+        for (qreal ratio : {1.0, 1.5, 2.0, w->devicePixelRatioF()}) {
+            const QPixmap p = a->icon().pixmap(bar->iconSize(), ratio);
+            EXPECT_EQ(p.size(), (QSizeF(bar->iconSize()) * ratio).toSize())
+                << ToStdString(a->text()) << " at " << ratio;
+        }
+    }
+    EXPECT_EQ(buttons,
+              static_cast<int>(std::count_if(ToolbarButtons().begin(), ToolbarButtons().end(),
+                                             [](int id) { return id != 0; })));
+    EXPECT_GE(buttons, 19);
+}
+
+// Registered a second time for screens of device pixel ratio 1.5 and 2 (CMakeLists.txt), with
+// TEBO_TEST_DEVICE_PIXEL_RATIO telling the ratio the screen must have.
+TEST_F(MainWindowTest, TheViewDrawsWithTheScreensPixelsAtEveryScale) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deska.drl"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("T1\r\nX01000Y01000\r\nX03000Y02000\r\n");
+    file.close();
+    CQtMainWindow* w = Start(QFile::encodeName(path).toStdString());
+    ASSERT_NE(nullptr, w);
+    CQtViewWindow* view = m_host.ViewWindow();
+    ASSERT_NE(nullptr, view);
+    const qreal ratio = view->viewport()->devicePixelRatioF();
+    if (const QByteArray want = qgetenv("TEBO_TEST_DEVICE_PIXEL_RATIO"); !want.isEmpty()) {
+        ASSERT_EQ(ratio, want.toDouble());
+    }
+
+    // The geometry stays in client pixels, as at ratio 1 (see TheViewShowsTheBoardAndDrawsAtOnce).
+    const int s = view->LogPixelsX();
+    EXPECT_EQ(CSize({2400 * s / 1000, 1400 * s / 1000}), view->GetTotalSize());
+    const int left = 800 * s / 1000, top = 800 * s / 1000, height = 1400 * s / 1000;
+    auto pixelOf = [&](int x, int y) {
+        return QPoint(x * s / 1000 - left, top + height - y * s / 1000);
+    };
+
+    // The image has the screen's pixels.
+    const QImage shown = view->Snapshot();
+    const QSize client = view->viewport()->size();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    EXPECT_EQ(shown.size(), QSize(static_cast<int>(std::ceil(client.width() * ratio)),
+                                  static_cast<int>(std::ceil(client.height() * ratio))));
+    auto device = [&](QPoint p) {
+        return QPoint(static_cast<int>(std::floor((p.x() + 0.5) * ratio)),
+                      static_cast<int>(std::floor((p.y() + 0.5) * ratio)));
+    };
+    const QRgb yellow = qRgb(255, 255, 0), grey = qRgb(192, 192, 192);
+    EXPECT_EQ(yellow, shown.pixel(device(pixelOf(1000, 1000))));
+    EXPECT_EQ(yellow, shown.pixel(device(pixelOf(3000, 2000))));
+    EXPECT_EQ(grey, shown.pixel(device(pixelOf(2000, 1500))));
+
+    // Each row of the disc is a row of its own: not rows of a client-pixel disc enlarged.
+    const QPoint centre = device(pixelOf(1000, 1000));
+    auto run = [&](int y) {
+        int n = 0;
+        for (int x = centre.x() - 40; x <= centre.x() + 40; ++x)
+            n += x >= 0 && x < shown.width() && shown.pixel(x, y) == yellow;
+        return n;
+    };
+    std::vector<int> rows;
+    for (int y = std::max(0, centre.y() - 40); y <= std::min(shown.height() - 1, centre.y() + 40);
+         ++y)
+        if (run(y) > 0) rows.push_back(run(y));
+    ASSERT_GE(rows.size(), 3u);
+    // as tall as it is wide, in image pixels
+    EXPECT_EQ(static_cast<int>(rows.size()), *std::max_element(rows.begin(), rows.end()));
+    if (ratio >= 2) {
+        bool ownRows = false;
+        for (std::size_t i = 0; i + 1 < rows.size(); i += 2) ownRows |= rows[i] != rows[i + 1];
+        EXPECT_TRUE(ownRows);
+    }
+
+    // What the window paints is that image, pixel for pixel.
+    QImage painted = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted.devicePixelRatio(), ratio);
+    EXPECT_TRUE(painted == shown);
+    m_app.ExitInstance();
 }
 
 TEST_F(MainWindowTest, TheViewShowsTheBoardAndDrawsAtOnce) {

@@ -50,19 +50,29 @@ int CQtImageSurface::DiscInset(long long w, long long h, long long row) {
 
 CQtImageSurface::CQtImageSurface(QImage& image, const CRect& clip) {
     if (image.isNull()) return;
+    m_scale = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    m_wholeScale = m_scale == std::floor(m_scale) ? static_cast<int>(m_scale) : 0;
     m_bits = image.bits();
     m_bytesPerLine = image.bytesPerLine();
-    m_left = std::max(0, clip.left);
-    m_top = std::max(0, clip.top);
-    m_right = std::min(image.width(), clip.right);
-    m_bottom = std::min(image.height(), clip.bottom);
-    if (m_right < m_left) m_right = m_left;
-    if (m_bottom < m_top) m_bottom = m_top;
+    m_left = static_cast<int>(std::clamp<long long>(ToImage(clip.left), 0, image.width()));
+    m_top = static_cast<int>(std::clamp<long long>(ToImage(clip.top), 0, image.height()));
+    m_right = static_cast<int>(std::clamp<long long>(ToImage(clip.right), m_left, image.width()));
+    m_bottom = static_cast<int>(std::clamp<long long>(ToImage(clip.bottom), m_top, image.height()));
+}
+
+inline long long CQtImageSurface::ToImage(long long v) const {
+    if (m_wholeScale == 1) return v;
+    if (m_wholeScale) return v * m_wholeScale;
+    return std::llround(static_cast<double>(v) * m_scale);
 }
 
 QRect CQtImageSurface::DrawnRect() const {
     if (m_drawnRight <= m_drawnLeft || m_drawnBottom <= m_drawnTop) return {};
-    return QRect(m_drawnLeft, m_drawnTop, m_drawnRight - m_drawnLeft, m_drawnBottom - m_drawnTop);
+    // Every client pixel that holds a written image pixel.
+    const auto down = [this](int v) { return static_cast<int>(std::floor(v / m_scale)); };
+    const auto up = [this](int v) { return static_cast<int>(std::ceil(v / m_scale)); };
+    const int l = down(m_drawnLeft), t = down(m_drawnTop);
+    return QRect(l, t, up(m_drawnRight) - l, up(m_drawnBottom) - t);
 }
 
 inline void CQtImageSurface::NoteDrawn(long long l, long long t, long long r, long long b) {
@@ -90,10 +100,10 @@ inline void CQtImageSurface::FillSpan(int y, long long x0, long long x1, QRgb pi
 
 void CQtImageSurface::FillRect(const CRect& rect, COLORREF color) {
     if (!m_bits) return;
-    const long long l = std::max<long long>(rect.left, m_left);
-    const long long r = std::min<long long>(rect.right, m_right);
-    const long long t = std::max<long long>(rect.top, m_top);
-    const long long b = std::min<long long>(rect.bottom, m_bottom);
+    const long long l = std::max<long long>(ToImage(rect.left), m_left);
+    const long long r = std::min<long long>(ToImage(rect.right), m_right);
+    const long long t = std::max<long long>(ToImage(rect.top), m_top);
+    const long long b = std::min<long long>(ToImage(rect.bottom), m_bottom);
     if (l >= r || t >= b) return;
     const QRgb pixel = ToQRgb(color);
     for (long long y = t; y < b; ++y) FillSpan(static_cast<int>(y), l, r, pixel);
@@ -110,7 +120,8 @@ void CQtImageSurface::FrameRect(const CRect& rect, COLORREF color) {
 
 void CQtImageSurface::FillEllipse(const CRect& rect, COLORREF color) {
     if (!m_bits) return;
-    long long l = rect.left, r = rect.right, t = rect.top, b = rect.bottom;
+    long long l = ToImage(rect.left), r = ToImage(rect.right), t = ToImage(rect.top),
+              b = ToImage(rect.bottom);
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     const long long w = r - l;

@@ -32,45 +32,45 @@ namespace {
 const char* ButtonImage(int id) {
     switch (id) {
         case ID_FILE_OPEN:
-            return ":/images/open.png";
+            return ":/images/open.svg";
         case ID_FILE_SAVE:
-            return ":/images/save.png";
+            return ":/images/save.svg";
         case ID_FILE_OPEN_DRILLS:
-            return ":/images/drills_open.png";
+            return ":/images/drills_open.svg";
         case ID_FILE_SAVE_DRILLS:
-            return ":/images/drills_save.png";
+            return ":/images/drills_save.svg";
         case ID_FILE_NEW:
-            return ":/images/clear_all.png";
+            return ":/images/clear_all.svg";
         case ID_EDIT_CLEAR_SELECTION:
-            return ":/images/clear_selection.png";
+            return ":/images/clear_selection.svg";
         case ID_EDIT_DELETE_SELECTED:
-            return ":/images/delete_selected.png";
+            return ":/images/delete_selected.svg";
         case ID_EDIT_UNDO:
-            return ":/images/undo.png";
+            return ":/images/undo.svg";
         case ID_EDIT_SORT_X:
-            return ":/images/sort_x.png";
+            return ":/images/sort_x.svg";
         case ID_EDIT_SORT_Y:
-            return ":/images/sort_y.png";
+            return ":/images/sort_y.svg";
         case ID_EDIT_SUBOPTIMIZE:
-            return ":/images/suboptimize.png";
+            return ":/images/suboptimize.svg";
         case ID_EDIT_OPTIMIZE_PATH:
-            return ":/images/optimize_path.png";
+            return ":/images/optimize_path.svg";
         case ID_EDIT_MIRROR_X:
-            return ":/images/mirror_x.png";
+            return ":/images/mirror_x.svg";
         case ID_EDIT_MIRROR_Y:
-            return ":/images/mirror_y.png";
+            return ":/images/mirror_y.svg";
         case ID_EDIT_ORDER_NUMBER:
-            return ":/images/order_number.png";
+            return ":/images/order_number.svg";
         case ID_EDIT_UNIFY:
-            return ":/images/unify.png";
+            return ":/images/unify.svg";
         case ID_EDIT_PREDRILL:
-            return ":/images/predrill.png";
+            return ":/images/predrill.svg";
         case ID_EDIT_DUPLICATES:
-            return ":/images/duplicates.png";
+            return ":/images/duplicates.svg";
         case ID_FILE_PRINT:
-            return ":/images/print.png";
+            return ":/images/print.svg";
         case ID_APP_ABOUT:
-            return ":/images/about.png";
+            return ":/images/about.svg";
         default:
             return nullptr;
     }

@@ -141,18 +141,32 @@ bool CQtViewWindow::EnsureImage() {
         m_image = QImage();
         return false;
     }
-    if (m_image.size() != size) {
-        m_image = QImage(size, QImage::Format_RGB32);
-        m_image.setDevicePixelRatio(1.0);
+    // The image has the screen's pixels: at a device pixel ratio of 2 it has twice as many
+    // each way as the viewport has client pixels, and the core still draws in client pixels.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(size.width() * ratio)),
+                       static_cast<int>(std::ceil(size.height() * ratio)));
+    if (m_image.size() != pixels || m_image.devicePixelRatio() != ratio) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
         m_image.fill(palette().color(QPalette::Window));
         m_dirty = QRect(QPoint(0, 0), size);
     }
     return true;
 }
 
+QRect CQtViewWindow::ImageRect(const QRect& client) const {
+    const qreal ratio = m_image.devicePixelRatio();
+    const int l = static_cast<int>(std::floor(client.left() * ratio));
+    const int t = static_cast<int>(std::floor(client.top() * ratio));
+    const int r = static_cast<int>(std::ceil((client.right() + 1) * ratio));
+    const int b = static_cast<int>(std::ceil((client.bottom() + 1) * ratio));
+    return QRect(l, t, r - l, b - t) & m_image.rect();
+}
+
 void CQtViewWindow::Render() {
     if (!EnsureImage() || m_dirty.isEmpty()) return;
-    const QRect box = m_dirty & m_image.rect();
+    const QRect box = m_dirty & QRect(QPoint(0, 0), viewport()->size());
     m_dirty = QRect();  // invalidations made while painting are kept for the next paint
     if (box.isEmpty()) return;
     const CRect clip{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
@@ -171,14 +185,15 @@ void CQtViewWindow::paintEvent(QPaintEvent* event) {
     if (!EnsureImage()) return;
     if (!m_blitOnly) Render();
     QPainter painter(viewport());
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_image, r);
+    for (const QRect& r : event->region()) painter.drawImage(QRectF(r), m_image, ImageRect(r));
 }
 
 ISurface* CQtViewWindow::BeginImmediateDraw() {
     if (m_immediateDepth++ == 0) {
         EnsureImage();
+        const QSize client = viewport()->size();
         m_immediate = std::make_unique<CQtImageSurface>(
-            m_image, CRect{0, 0, m_image.width(), m_image.height()});
+            m_image, CRect{0, 0, client.width(), client.height()});
     }
     return m_immediate.get();
 }

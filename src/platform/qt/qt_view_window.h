@@ -1,6 +1,7 @@
 // The board view's window: a scroll area whose viewport shows a backing image. The core
 // paints into the image through CQtImageSurface only where the window was invalidated;
-// drawing "at once" paints into the same image and shows it before returning.
+// drawing "at once" paints into the same image and shows it before returning. The image has
+// the screen's device pixels; the core's geometry stays in client (logical) pixels.
 #pragma once
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -35,7 +36,8 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
     ISurface* BeginImmediateDraw() override;
     void EndImmediateDraw(ISurface* surface) override;
 
-    // What the window shows (the backing image, brought up to date first).
+    // What the window shows (the backing image, brought up to date first), in device pixels
+    // with the screen's device pixel ratio.
     QImage Snapshot();
     // The backing image as it is, with what is still to be painted.
     const QImage& BackingImage() const { return m_image; }
@@ -58,6 +60,8 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
     void UpdateScrollRanges();
     void PageScroll(Qt::Orientation orientation, int action);
     bool EnsureImage();
+    // The image pixels that show a rectangle of client pixels.
+    QRect ImageRect(const QRect& client) const;
     void Render();
 
     CView& m_view;
