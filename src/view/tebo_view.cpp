@@ -174,8 +174,21 @@ void CTeboView::OnLButtonDown(unsigned, CPoint point) {
     m_band = {lp.x, lp.y, lp.x, lp.y};
 }
 
+void CTeboView::ScrollTowards(CPoint point) {
+    const CSize client = m_pWnd->GetClientSize();
+    auto past = [](std::int64_t v, std::int64_t size) -> std::int64_t {
+        if (v < 0) return v;
+        return v >= size ? v - size + 1 : 0;
+    };
+    const std::int64_t dx = past(point.x, client.cx), dy = past(point.y, client.cy);
+    if (dx == 0 && dy == 0) return;
+    const CPoint at = m_pWnd->GetScrollPosition();
+    m_pWnd->ScrollToPosition({Saturate32(at.x + dx), Saturate32(at.y + dy)});  // the window clamps
+}
+
 void CTeboView::OnMouseMove(unsigned, CPoint point) {
     const bool hasSets = HasSets();
+    if (m_dragging && hasSets && m_pWnd) ScrollTowards(point);
     CViewMapping dc;
     LPoint lp;
     CPoint data;

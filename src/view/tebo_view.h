@@ -49,6 +49,9 @@ class CTeboView : public CView, public IBoardPainter {
     void OnSize(int cx, int cy) override;
     void OnPaint(ISurface& surface, const CRect& clip) override;
     void OnLButtonDown(unsigned flags, CPoint point) override;
+    // While the band is dragged past an edge of the window, each move scrolls the view that
+    // way by as far as the pointer is past the edge (the window repeats the last move while
+    // the pointer stays out), and the band reaches the data under the pointer.
     void OnMouseMove(unsigned flags, CPoint point) override;
     void OnLButtonUp(unsigned flags, CPoint point) override;
     void OnLButtonDblClk(unsigned flags, CPoint point) override;
@@ -71,6 +74,8 @@ class CTeboView : public CView, public IBoardPainter {
     const CBoardIndex& BoardIndex() const { return m_index; }
 
   private:
+    // Scrolls the window by how far the point lies past its edges.
+    void ScrollTowards(CPoint point);
     // The drawing size in pixels for the padded bounds at scale s (0 sides become 100).
     static CSize DrawingSize(const CDataRect& bounds, std::int32_t s);
     const CPcb* Board() const;

@@ -66,6 +66,17 @@ class MainWindowTest : public ::testing::Test {
         return m_host.MainWindow();
     }
 
+    // Starts the program on a drill data file of these bytes, deska.drl.
+    CQtMainWindow* StartWithData(const char* bytes) {
+        const QString path = m_dir.filePath(QStringLiteral("deska.drl"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return nullptr;
+        file.write(bytes);
+        file.close();
+        return Start(QFile::encodeName(path).toStdString());
+    }
+
+    QTemporaryDir m_dir;
     CQtHost m_host;
     CTeboApp m_app;
 };
@@ -225,6 +236,39 @@ TEST_F(MainWindowTest, ThePositionPaneShowsEveryPositionWhole) {
     EXPECT_LT(zoom->width(), pane->width());
 }
 
+TEST_F(MainWindowTest, TheBandKeepsScrollingWhileHeldPastTheEdge) {
+    CQtMainWindow* w = StartWithData("T1\r\nX01000Y01000\r\nX30000Y20000\r\n");
+    ASSERT_NE(nullptr, w);
+    CQtViewWindow* view = m_host.ViewWindow();
+    ASSERT_NE(nullptr, view);
+    ASSERT_GT(view->verticalScrollBar()->maximum(), 200);
+    QWidget* port = view->viewport();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(at), port->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(port, &e);
+    };
+    const int top = view->verticalScrollBar()->value();
+    send(QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(50, port->height() + 19), Qt::LeftButton);  // 20 below
+    EXPECT_EQ(view->verticalScrollBar()->value(), top + 20);
+    EXPECT_TRUE(view->RepeatsMove());
+    // Held there, the view goes on scrolling by itself.
+    while (view->verticalScrollBar()->value() < top + 60)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Back inside, it stops.
+    send(QEvent::MouseMove, QPoint(50, port->height() - 10), Qt::LeftButton);
+    EXPECT_FALSE(view->RepeatsMove());
+    const int stopped = view->verticalScrollBar()->value();
+    send(QEvent::MouseMove, QPoint(50, port->height() + 4), Qt::LeftButton);
+    EXPECT_TRUE(view->RepeatsMove());
+    send(QEvent::MouseButtonRelease, QPoint(50, port->height() + 4), Qt::NoButton);
+    EXPECT_FALSE(view->RepeatsMove());
+    EXPECT_EQ(view->verticalScrollBar()->value(), stopped + 5);
+    m_app.ExitInstance();
+}
+
 TEST_F(MainWindowTest, ToolbarButtonsAreDrawnSharpAtEveryScale) {
     CQtMainWindow* w = Start();
     ASSERT_NE(nullptr, w);
@@ -251,13 +295,7 @@ TEST_F(MainWindowTest, ToolbarButtonsAreDrawnSharpAtEveryScale) {
 // Registered a second time for screens of device pixel ratio 1.5 and 2 (CMakeLists.txt), with
 // TEBO_TEST_DEVICE_PIXEL_RATIO telling the ratio the screen must have.
 TEST_F(MainWindowTest, TheViewDrawsWithTheScreensPixelsAtEveryScale) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("deska.drl"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("T1\r\nX01000Y01000\r\nX03000Y02000\r\n");
-    file.close();
-    CQtMainWindow* w = Start(QFile::encodeName(path).toStdString());
+    CQtMainWindow* w = StartWithData("T1\r\nX01000Y01000\r\nX03000Y02000\r\n");
     ASSERT_NE(nullptr, w);
     CQtViewWindow* view = m_host.ViewWindow();
     ASSERT_NE(nullptr, view);

@@ -138,6 +138,57 @@ TEST_F(Picking, BandSelectsHolesWhoseCentreIsInsideEdgesIncluded) {
     EXPECT_EQ(Selection(p.Board()), "..S.");
 }
 
+TEST_F(Picking, TheBandScrollsTheViewPastAnEdgeAndSelectsWhatItFrames) {
+    p.Doc().m_zoom = 400;  // the drawing is four times the window
+    p.Doc().UpdateAllViews(nullptr);
+    const CSize page = p.Window().GetTotalSize();
+    ASSERT_GT(page.cx, 2000);
+    ASSERT_GT(page.cy, 1400);
+    V().OnMouseMove(0, {500, 350});  // no button: no scrolling
+    p.Window().ScrollToPosition(CPoint{600, 500});
+    const CPoint start = p.Window().GetScrollPosition();
+    ASSERT_EQ(start, (CPoint{600, 500}));
+
+    struct Move {
+        CPoint to;
+        CPoint scrolled;  // the scroll position after the move
+    };
+    // Below the window by 40 and beside it: each move scrolls as far as the pointer is out.
+    const Move moves[] = {{{500, 739}, {600, 540}},
+                          {{500, 739}, {600, 580}},
+                          {{1009, 739}, {610, 620}},
+                          {{600, 400}, {610, 620}},
+                          {{-5, -1}, {605, 619}}};
+    const CPoint anchorData = DataAt(V(), {500, 350});
+    V().OnLButtonDown(MK_LBUTTON, {500, 350});
+    for (const Move& m : moves) {
+        V().OnMouseMove(MK_LBUTTON, m.to);
+        EXPECT_EQ(p.Window().GetScrollPosition(), m.scrolled) << m.to.x << "," << m.to.y;
+    }
+    // The band spans from the data point pressed to the data point under the pointer now.
+    V().OnMouseMove(MK_LBUTTON, {900, 690});
+    const CPoint endData = DataAt(V(), {900, 690});
+    EXPECT_EQ(p.Window().GetScrollPosition(), (CPoint{605, 619}));
+    CViewMapping dc;
+    V().OnPrepareDC(dc);
+    // pressed at (500, 350) before the view scrolled by (5, 119)
+    EXPECT_EQ(dc.LPtoDP(V().m_band), (CRect{495, 231, 900, 690}));
+    EXPECT_EQ(ToData(V().m_anchor, V().m_scale), anchorData);
+
+    // Holes on the band's corners and just past them.
+    const int x1 = anchorData.x, x2 = endData.x, y1 = endData.y, y2 = anchorData.y;
+    ASSERT_LT(x1, x2);
+    ASSERT_LT(y1, y2);
+    p.SetBoard({{kBlue, 250, kCorners},
+                {kBlue, 250, {{x1, y1}, {x2, y2}, {x1 - 1, y1}, {x2, y2 + 1}, {x2 + 1, y1}}}});
+    ASSERT_EQ(p.Window().GetScrollPosition(), (CPoint{605, 619}));  // the bounds stayed
+    V().OnLButtonUp(0, {900, 690});
+    EXPECT_EQ(Selection(p.Board()), "..SS...");
+    // Released, the pointer past the edge scrolls nothing.
+    V().OnMouseMove(0, {500, 760});
+    EXPECT_EQ(p.Window().GetScrollPosition(), (CPoint{605, 619}));
+}
+
 TEST_F(Picking, ReleaseAppliesTheBandFromTheLastPressWhateverCameBetween) {
     const CPoint a = DataAt(V(), {100, 600});
     const CPoint b = DataAt(V(), {200, 500});

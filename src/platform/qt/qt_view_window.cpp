@@ -44,6 +44,8 @@ CQtViewWindow::CQtViewWindow(CView& view, QWidget* parent)
             [this](int action) { PageScroll(Qt::Horizontal, action); });
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this](int action) { PageScroll(Qt::Vertical, action); });
+    m_repeatMove.setInterval(kRepeatMoveMs);
+    connect(&m_repeatMove, &QTimer::timeout, this, [this] { RepeatMove(); });
 }
 
 CQtViewWindow::~CQtViewWindow() {
@@ -129,6 +131,7 @@ void CQtViewWindow::SetCapture() {
 
 void CQtViewWindow::ReleaseCapture() {
     m_captured = false;
+    m_repeatMove.stop();
     if (m_grabbed) {
         viewport()->releaseMouse();
         m_grabbed = false;
@@ -257,7 +260,24 @@ void CQtViewWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CQtViewWindow::mouseMoveEvent(QMouseEvent* event) {
-    m_view.OnMouseMove(MouseFlags(event), ToCPoint(event));
+    const CPoint point = ToCPoint(event);
+    m_view.OnMouseMove(MouseFlags(event), point);
+    // Held past the edge, the move is repeated so that the view keeps scrolling.
+    const bool out = !viewport()->rect().contains(point.x, point.y);
+    if (m_captured && (event->buttons() & Qt::LeftButton) && out) {
+        m_outside = point;
+        if (!m_repeatMove.isActive()) m_repeatMove.start();
+    } else {
+        m_repeatMove.stop();
+    }
+}
+
+void CQtViewWindow::RepeatMove() {
+    if (!m_captured) {  // the button came up
+        m_repeatMove.stop();
+        return;
+    }
+    m_view.OnMouseMove(MK_LBUTTON, m_outside);
 }
 
 }  // namespace tebo

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <memory>
 
 #include "platform/qt/qt_image_surface.h"
@@ -42,6 +43,8 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
     // The backing image as it is, with what is still to be painted.
     const QImage& BackingImage() const { return m_image; }
     CSize PageSize() const { return m_page; }
+    // Whether the last move, made past the edge with the button held, is being repeated.
+    bool RepeatsMove() const { return m_repeatMove.isActive(); }
     CSize LineSize() const { return m_line; }
     bool HasCapture() const { return m_captured; }
 
@@ -63,6 +66,7 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
     // The image pixels that show a rectangle of client pixels.
     QRect ImageRect(const QRect& client) const;
     void Render();
+    void RepeatMove();
 
     CView& m_view;
     QImage m_image;
@@ -81,6 +85,10 @@ class CQtViewWindow : public QAbstractScrollArea, public IViewWindow {
     bool m_inPaint = false;
     bool m_captured = false;
     bool m_grabbed = false;
+    // While the band is dragged past the edge, the last move comes again every so often.
+    static constexpr int kRepeatMoveMs = 30;
+    QTimer m_repeatMove;
+    CPoint m_outside;
 };
 
 }  // namespace tebo
