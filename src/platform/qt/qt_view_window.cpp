@@ -188,7 +188,14 @@ void CQtViewWindow::paintEvent(QPaintEvent* event) {
     if (!EnsureImage()) return;
     if (!m_blitOnly) Render();
     QPainter painter(viewport());
-    for (const QRect& r : event->region()) painter.drawImage(QRectF(r), m_image, ImageRect(r));
+    const qreal ratio = m_image.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        // Whole image pixels, one to one onto the screen's (the paint is clipped to r).
+        const QRect source = ImageRect(r);
+        painter.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
+                                 source.height() / ratio),
+                          m_image, source);
+    }
 }
 
 ISurface* CQtViewWindow::BeginImmediateDraw() {
