@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte varies the format the operator could choose in the dialog.
     const tebo::CExcellonDetection detected = tebo::DetectExcellonFormat(bytes);
     tebo::CExcellonFormat format = detected.format;
+    // A few bytes of repeat codes can ask for millions of holes, which the reader refuses
+    // only at its limit; a small limit keeps every input quick without skipping any rule.
+    constexpr std::int64_t kFuzzMaxHoles = 20000;
     tebo::CExcellonOptions options;
+    options.maxHoles = kFuzzMaxHoles;
     if (size) {
         const unsigned pick = data[0];
         if (pick & 1) format.metric = !format.metric;
@@ -61,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = tebo::WriteExcellon(pcb, drills, metric, 50);
         tebo::CExcellonOptions unshifted;
         unshifted.shiftToOrigin = false;
+        unshifted.maxHoles = kFuzzMaxHoles;
         const tebo::CExcellonBoard again =
             tebo::ReadExcellon(written, tebo::DetectExcellonFormat(written).format, unshifted);
         if (!again.Ok()) __builtin_trap();

@@ -320,11 +320,16 @@ class CExcellonReader {
             FailRange();
             return;
         }
-        if (++m_points > kExcellonMaxHoles) {
-            Fail(Format("Soubor obsahuje více než %d děr.", static_cast<int>(kExcellonMaxHoles)));
+        if (++m_points > m_options.maxHoles) {
+            TooManyHoles();
             return;
         }
         CurrentSet().holes.push_back({std::llround(p.x), std::llround(p.y)});
+    }
+
+    void TooManyHoles() {
+        Fail(Format("Soubor obsahuje více než %lld děr.",
+                    static_cast<long long>(m_options.maxHoles)));
     }
 
     void Hit(CXY p) {
@@ -346,8 +351,8 @@ class CExcellonReader {
     // The count of steps that cover length, or -1 (after the message) when it is too many.
     std::int64_t Steps(double length) {
         const double steps = std::ceil(length / Step() - 1e-9);
-        if (!(steps <= static_cast<double>(kExcellonMaxHoles))) {
-            Fail(Format("Soubor obsahuje více než %d děr.", static_cast<int>(kExcellonMaxHoles)));
+        if (!(steps <= static_cast<double>(m_options.maxHoles))) {
+            TooManyHoles();
             return -1;
         }
         return std::max<std::int64_t>(static_cast<std::int64_t>(steps), 0);

@@ -22,6 +22,8 @@ constexpr std::int64_t kExcellonMaxHoles = 20000000;
 struct CExcellonOptions {
     bool shiftToOrigin = true;   // move the board's smallest X and Y to 0
     int undefinedDiameter = 50;  // mils assumed for the spacing of a slot whose tool has no size
+    // The most holes a file may give, slot rows and repeats included; more are refused.
+    std::int64_t maxHoles = kExcellonMaxHoles;
 };
 
 struct CExcellonPoint {

@@ -172,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"BadToolNumber", "%\nT1.5\nX1\n", true, "Chybné číslo nástroje na řádku 2."}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
+TEST(ExcellonRepeat, ARepeatCodeBeyondTheHoleLimitIsRefusedAtTheLimit) {
+    CExcellonOptions options;
+    options.maxHoles = 1000;
+    const CExcellonBoard board = ReadExcellon("%\nT1\nX1\nR999999999X1\n", kInch24, options);
+    EXPECT_EQ(board.error, "Soubor obsahuje více než 1000 děr.");
+    EXPECT_TRUE(board.sets.empty());
+    options.maxHoles = 10;
+    EXPECT_TRUE(ReadExcellon("%\nT1\nX1\nR9X1\n", kInch24, options).Ok());
+}
+
 TEST(ExcellonShift, MovesTheSmallestXAndYToZero) {
     const CExcellonBoard board =
         ReadExcellon("%\nT1\nX-10000Y5000\nT2\nX20000Y-5000\n", kInch24, CExcellonOptions{});
