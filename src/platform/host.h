@@ -7,6 +7,7 @@
 namespace tebo {
 
 class CDialog;
+class CPropertySheet;
 class CFrameWnd;
 class CProfile;
 class CView;
@@ -32,6 +33,9 @@ class IHost {
     // Runs a dialog modally: builds its window from the dialog's template, calls
     // OnInitDialog, and returns the value given to EndDialog.
     virtual int DoModal(CDialog& dialog) = 0;
+    // Runs a property sheet modally: builds its window with a tab a page, opens it on the
+    // page chosen first, and returns IDOK or IDCANCEL.
+    virtual int DoModalSheet(CPropertySheet& sheet) = 0;
     // Shows and removes a modeless dialog (progress displays).
     virtual void CreateModeless(CDialog& dialog) = 0;
     virtual void DestroyModeless(CDialog& dialog) = 0;

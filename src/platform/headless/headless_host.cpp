@@ -79,7 +79,10 @@ void CHeadlessHost::QueueFileAnswer(const std::string& path) {
     m_fileAnswers.push_back(path);
 }
 void CHeadlessHost::QueueDialog(int templateId, std::function<void(CHeadlessDialog&)> actions) {
-    m_dialogs.push_back({templateId, std::move(actions)});
+    m_dialogs.push_back({templateId, std::move(actions), {}});
+}
+void CHeadlessHost::QueueSheet(int captionId, std::function<void(CHeadlessSheet&)> actions) {
+    m_dialogs.push_back({captionId, {}, std::move(actions)});
 }
 
 void CHeadlessHost::Print(const std::string& text) {
@@ -123,30 +126,51 @@ int CHeadlessHost::MessageBox(const std::string& text, const std::string&, unsig
     return answer;
 }
 
+template <class Window>
+bool CHeadlessHost::Drive(int id, Window& window, bool (IPromptDriver::*drive)(Window&),
+                          std::function<void(Window&)> QueuedDialog::*queued) {
+    if (!window.IsOpen()) return true;
+    bool driven = false;
+    if (m_driver) {
+        driven = (m_driver->*drive)(window);
+    } else if (!m_dialogs.empty() && m_dialogs.front().templateId == id &&
+               m_dialogs.front().*queued) {
+        auto actions = std::move(m_dialogs.front().*queued);
+        m_dialogs.pop_front();
+        actions(window);
+        driven = !window.IsOpen();
+    }
+    if (driven || !window.IsOpen()) return true;
+    Error("dialog " + std::to_string(id) + " was left open; closed as cancelled");
+    return false;
+}
+
+void CHeadlessHost::PrintEndDialog(int id, int result) {
+    Print("end dialog " + std::to_string(id) + " " + (result == IDOK ? "OK" : "Cancel"));
+}
+
 int CHeadlessHost::DoModal(CDialog& dialog) {
     CHeadlessDialog window(dialog);
-    int id = dialog.TemplateId();
+    const int id = dialog.TemplateId();
     Print("dialog " + std::to_string(id) + " " + QuoteText(window.Caption()));
     window.Open();
-    bool driven = false;
-    if (window.IsOpen()) {
-        if (m_driver) {
-            driven = m_driver->DriveDialog(window);
-        } else if (!m_dialogs.empty() && m_dialogs.front().templateId == id) {
-            auto actions = std::move(m_dialogs.front().actions);
-            m_dialogs.pop_front();
-            actions(window);
-            driven = !window.IsOpen();
-        }
-        if (!driven) {
-            if (window.IsOpen()) {
-                Error("dialog " + std::to_string(id) + " was left open; closed as cancelled");
-                window.EndDialog(IDCANCEL);
-            }
-        }
-    }
+    if (!Drive(id, window, &IPromptDriver::DriveDialog, &QueuedDialog::actions))
+        window.EndDialog(IDCANCEL);
     dialog.Detach();
-    Print("end dialog " + std::to_string(id) + " " + (window.Result() == IDOK ? "OK" : "Cancel"));
+    PrintEndDialog(id, window.Result());
+    return window.Result();
+}
+
+int CHeadlessHost::DoModalSheet(CPropertySheet& sheet) {
+    CHeadlessSheet window(sheet);
+    const int id = sheet.CaptionId();
+    Print("dialog " + std::to_string(id) + " " + QuoteText(sheet.Caption()));
+    sheet.Attach(&window);
+    sheet.Open();
+    if (!Drive(id, window, &IPromptDriver::DriveSheet, &QueuedDialog::sheetActions))
+        window.EndSheet(IDCANCEL);
+    sheet.Detach();
+    PrintEndDialog(id, window.Result());
     return window.Result();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/headless/headless_dialog.h"
+#include "platform/headless/headless_sheet.h"
 #include "platform/host.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -27,8 +28,10 @@ class IPromptDriver {
     virtual ~IPromptDriver() = default;
     virtual bool AnswerMessage(const std::string& text, unsigned type, int& answer) = 0;
     virtual bool AnswerFile(const CFileDialogRequest& request, std::string& path, bool& chosen) = 0;
-    // Acts inside an open dialog until it closes; false when the dialog was left open.
+    // Acts inside an open dialog (or property sheet) until it closes; false when it was
+    // left open.
     virtual bool DriveDialog(CHeadlessDialog& dialog) = 0;
+    virtual bool DriveSheet(CHeadlessSheet& sheet) = 0;
 };
 
 class CHeadlessHost : public IHost {
@@ -40,6 +43,8 @@ class CHeadlessHost : public IHost {
     void QueueMessageAnswer(int answer);
     void QueueFileAnswer(const std::string& path);  // "" cancels the dialog
     void QueueDialog(int templateId, std::function<void(CHeadlessDialog&)> actions);
+    // A property sheet is named by the string id of its caption.
+    void QueueSheet(int captionId, std::function<void(CHeadlessSheet&)> actions);
     void SetDriver(IPromptDriver* driver) { m_driver = driver; }
 
     // The transcript so far; with an echo stream each line is also written there at once.
@@ -68,6 +73,7 @@ class CHeadlessHost : public IHost {
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    CDialog* owner) override;
     int DoModal(CDialog& dialog) override;
+    int DoModalSheet(CPropertySheet& sheet) override;
     void CreateModeless(CDialog& dialog) override;
     void DestroyModeless(CDialog& dialog) override;
     bool FileDialog(const CFileDialogRequest& request, std::string& path) override;
@@ -80,7 +86,15 @@ class CHeadlessHost : public IHost {
     struct QueuedDialog {
         int templateId;
         std::function<void(CHeadlessDialog&)> actions;
+        std::function<void(CHeadlessSheet&)> sheetActions;
     };
+    // Lets the driver or the queued actions act in a modal window; false when they left it
+    // open (it is then to be closed as cancelled).
+    template <class Window>
+    bool Drive(int id, Window& window, bool (IPromptDriver::*drive)(Window&),
+               std::function<void(Window&)> QueuedDialog::*queued);
+    void PrintEndDialog(int id, int result);
+
     IPromptDriver* m_driver = nullptr;
     std::deque<int> m_messageAnswers;
     std::deque<std::string> m_fileAnswers;

@@ -126,13 +126,13 @@ struct CScriptRunner::Verb {
     Place place;
     bool (*args)(const Words&);
     void (CScriptRunner::*top)(const CScriptLine&) = nullptr;
-    std::string (CScriptRunner::*inDialog)(const CScriptLine&, CHeadlessDialog&) = nullptr;
+    std::string (CScriptRunner::*inDialog)(const CScriptLine&, Scope&) = nullptr;
 };
 
 struct CScriptRunner::PrintForm {
     const char* name;
     bool (*args)(const Words&);  // all words, the form's name first
-    void (CScriptRunner::*print)(const CScriptLine&, CHeadlessDialog*);
+    void (CScriptRunner::*print)(const CScriptLine&, const Scope*);
 };
 
 const std::vector<CScriptRunner::Verb>& CScriptRunner::Verbs() {
@@ -157,6 +157,7 @@ const std::vector<CScriptRunner::Verb>& CScriptRunner::Verbs() {
         {"ok", Place::Dialog, NoArgs, nullptr, &R::DoOk},
         {"cancel", Place::Dialog, NoArgs, nullptr, &R::DoCancel},
         {"close", Place::Dialog, NoArgs, nullptr, &R::DoClose},
+        {"page", Place::Dialog, OneInt, nullptr, &R::DoPage},
         {"print", Place::Print, SomeArgs},
     };
     return kVerbs;
@@ -388,19 +389,27 @@ void CScriptRunner::DoExit(const CScriptLine&) {
     if (m_app->app.OnAppExit()) m_app->app.ExitInstance();
 }
 
-void CScriptRunner::RunPrint(const CScriptLine& line, CHeadlessDialog* dialog) {
+void CScriptRunner::RunPrint(const CScriptLine& line, const Scope* scope) {
     for (const PrintForm& form : PrintForms())
-        if (line.words[0] == form.name) return (this->*form.print)(line, dialog);
+        if (line.words[0] == form.name) return (this->*form.print)(line, scope);
 }
 
-void CScriptRunner::PrintDialog(const CScriptLine& line, CHeadlessDialog* dialog) {
-    if (!dialog) return LineError(line, "no dialog is open");
-    m_host.Print("dialog " + std::to_string(dialog->Dialog().TemplateId()));
-    m_host.Print("  caption " + QuoteText(dialog->Caption()));
-    for (const std::string& s : dialog->Describe()) m_host.Print(s);
+void CScriptRunner::PrintDialog(const CScriptLine& line, const Scope* scope) {
+    if (!scope) return LineError(line, "no dialog is open");
+    m_host.Print("dialog " + std::to_string(scope->id));
+    if (scope->sheet) {
+        CPropertySheet& sheet = scope->sheet->Sheet();
+        const CPropertyPage* page = sheet.GetActivePage();
+        m_host.Print("  caption " + QuoteText(sheet.Caption()));
+        m_host.Print("  page " + std::to_string(page->TemplateId()) + " " +
+                     QuoteText(page->TabText()));
+    } else {
+        m_host.Print("  caption " + QuoteText(scope->dialog->Caption()));
+    }
+    for (const std::string& s : scope->OnShow().Describe()) m_host.Print(s);
 }
 
-void CScriptRunner::PrintBoard(const CScriptLine&, CHeadlessDialog*) {
+void CScriptRunner::PrintBoard(const CScriptLine&, const Scope*) {
     const CTeboDoc* doc = TheDocument();
     if (!doc) return;
     const CPcb& pcb = *doc->m_pPcb;
@@ -416,7 +425,7 @@ void CScriptRunner::PrintBoard(const CScriptLine&, CHeadlessDialog*) {
     }
 }
 
-void CScriptRunner::PrintDrills(const CScriptLine&, CHeadlessDialog*) {
+void CScriptRunner::PrintDrills(const CScriptLine&, const Scope*) {
     const CTeboDoc* doc = TheDocument();
     if (!doc) return;
     for (const CDrill* d : *doc->m_pDrills) {
@@ -426,7 +435,7 @@ void CScriptRunner::PrintDrills(const CScriptLine&, CHeadlessDialog*) {
     }
 }
 
-void CScriptRunner::PrintFile(const CScriptLine& line, CHeadlessDialog*) {
+void CScriptRunner::PrintFile(const CScriptLine& line, const Scope*) {
     const std::string path = Resolve(line.text.substr(line.text.find(' ') + 1));
     std::ifstream in(path, std::ios::binary);
     if (!in) return m_host.Print("no file " + path);
@@ -435,7 +444,7 @@ void CScriptRunner::PrintFile(const CScriptLine& line, CHeadlessDialog*) {
     m_host.Print(QuoteBytes(ss.str()));
 }
 
-void CScriptRunner::PrintDoc(const CScriptLine&, CHeadlessDialog*) {
+void CScriptRunner::PrintDoc(const CScriptLine&, const Scope*) {
     CTeboDoc* doc = TheDocument();
     if (!doc) return;
     CFrameWnd* frame = m_app->app.GetMainWnd();
@@ -448,19 +457,19 @@ void CScriptRunner::PrintDoc(const CScriptLine&, CHeadlessDialog*) {
     m_host.Print(o.str());
 }
 
-void CScriptRunner::PrintStatus(const CScriptLine&, CHeadlessDialog*) {
+void CScriptRunner::PrintStatus(const CScriptLine&, const Scope*) {
     CHeadlessFrame* frame = m_host.Frame();
     m_host.Print("status " + QuoteText(frame ? frame->GetPaneText(1) : "") + " " +
                  QuoteText(frame ? frame->GetPaneText(2) : ""));
 }
 
-void CScriptRunner::PrintEnabled(const CScriptLine& line, CHeadlessDialog*) {
+void CScriptRunner::PrintEnabled(const CScriptLine& line, const Scope*) {
     for (std::size_t i = 1; i < line.words.size(); ++i)
         m_host.Print(line.words[i] +
                      (m_app->app.IsCommandEnabled(IntWord(line, i)) ? " on" : " off"));
 }
 
-void CScriptRunner::PrintSettings(const CScriptLine&, CHeadlessDialog*) {
+void CScriptRunner::PrintSettings(const CScriptLine&, const Scope*) {
     // As the store holds them after an exit; before it, as the exit would store them.
     CMemoryProfile scratch;
     CProfile* store = &m_host.MemoryProfile();
@@ -475,7 +484,7 @@ void CScriptRunner::PrintSettings(const CScriptLine&, CHeadlessDialog*) {
         m_host.Print(std::string(name) + " " + store->GetProfileString(kSettingsGroup, name, ""));
 }
 
-void CScriptRunner::PrintView(const CScriptLine&, CHeadlessDialog*) {
+void CScriptRunner::PrintView(const CScriptLine&, const Scope*) {
     m_host.Print(ScriptViewInfo(m_app->app));
 }
 
@@ -497,13 +506,22 @@ bool CScriptRunner::AnswerFile(const CFileDialogRequest&, std::string& path, boo
 }
 
 bool CScriptRunner::DriveDialog(CHeadlessDialog& dialog) {
+    Scope scope{dialog.Dialog().TemplateId(), &dialog, nullptr};
+    return Drive(scope);
+}
+
+bool CScriptRunner::DriveSheet(CHeadlessSheet& sheet) {
+    Scope scope{sheet.Sheet().CaptionId(), nullptr, &sheet};
+    return Drive(scope);
+}
+
+bool CScriptRunner::Drive(Scope& scope) {
     const CScriptLine* line = Peek();
     int id = 0;
-    if (!line || line->verb != "dialog" || !ToInt(line->words[0], id) ||
-        id != dialog.Dialog().TemplateId())
+    if (!line || line->verb != "dialog" || !ToInt(line->words[0], id) || id != scope.id)
         return false;
     ++m_next;
-    while (dialog.IsOpen()) {
+    while (scope.IsOpen()) {
         const CScriptLine* next = Peek();
         if (!next) return false;
         const Verb& verb = *FindVerb(next->verb);
@@ -512,10 +530,9 @@ bool CScriptRunner::DriveDialog(CHeadlessDialog& dialog) {
         if (verb.place == Place::Answer) {
             SkipAnswer(*next);
         } else if (verb.place == Place::Print) {
-            RunPrint(*next, &dialog);
-        } else if (const std::string why = (this->*verb.inDialog)(*next, dialog); !why.empty()) {
-            LineError(*next, "dialog " + std::to_string(dialog.Dialog().TemplateId()) +
-                                 " cannot '" + next->verb +
+            RunPrint(*next, &scope);
+        } else if (const std::string why = (this->*verb.inDialog)(*next, scope); !why.empty()) {
+            LineError(*next, "dialog " + std::to_string(scope.id) + " cannot '" + next->verb +
                                  (next->text.empty() ? "" : " " + next->text) + "'" +
                                  (why == "-" ? "" : ": " + why));
         }
@@ -531,46 +548,65 @@ std::string Done(bool done) {
 
 }  // namespace
 
-std::string CScriptRunner::DoSet(const CScriptLine& line, CHeadlessDialog& dialog) {
+std::string CScriptRunner::DoSet(const CScriptLine& line, Scope& scope) {
     const std::size_t sp = line.text.find(' ');
     const std::string raw = sp == std::string::npos ? std::string() : line.text.substr(sp + 1);
     std::string text;
     // The text after the control id may be quoted on its own.
     if (!UnquoteText(raw, text)) text = raw;
-    const TypeResult result = dialog.Type(IntWord(line, 0), text);
+    const TypeResult result = scope.OnShow().Type(IntWord(line, 0), text);
     return result == TypeResult::Typed ? "" : TypeRefusal(result);
 }
 
-std::string CScriptRunner::DoCheck(const CScriptLine& line, CHeadlessDialog& dialog) {
-    return Done(dialog.Check(IntWord(line, 0), line.words[1] == "1"));
+std::string CScriptRunner::DoCheck(const CScriptLine& line, Scope& scope) {
+    return Done(scope.OnShow().Check(IntWord(line, 0), line.words[1] == "1"));
 }
 
-std::string CScriptRunner::DoRadio(const CScriptLine& line, CHeadlessDialog& dialog) {
-    return Done(dialog.Radio(IntWord(line, 0)));
+std::string CScriptRunner::DoRadio(const CScriptLine& line, Scope& scope) {
+    return Done(scope.OnShow().Radio(IntWord(line, 0)));
 }
 
-std::string CScriptRunner::DoSelect(const CScriptLine& line, CHeadlessDialog& dialog) {
-    return Done(dialog.Select(IntWord(line, 0), IntWord(line, 1)));
+std::string CScriptRunner::DoSelect(const CScriptLine& line, Scope& scope) {
+    return Done(scope.OnShow().Select(IntWord(line, 0), IntWord(line, 1)));
 }
 
-std::string CScriptRunner::DoClick(const CScriptLine& line, CHeadlessDialog& dialog) {
-    return Done(dialog.Click(IntWord(line, 0)));
+std::string CScriptRunner::DoClick(const CScriptLine& line, Scope& scope) {
+    return Done(scope.OnShow().Click(IntWord(line, 0)));
 }
 
-std::string CScriptRunner::DoDblClick(const CScriptLine& line, CHeadlessDialog& dialog) {
-    return Done(dialog.DblClick(IntWord(line, 0), line.words.size() > 1 ? IntWord(line, 1) : -1));
+std::string CScriptRunner::DoDblClick(const CScriptLine& line, Scope& scope) {
+    return Done(
+        scope.OnShow().DblClick(IntWord(line, 0), line.words.size() > 1 ? IntWord(line, 1) : -1));
 }
 
-std::string CScriptRunner::DoOk(const CScriptLine&, CHeadlessDialog& dialog) {
-    return Done(dialog.Click(IDOK));
+std::string CScriptRunner::DoOk(const CScriptLine&, Scope& scope) {
+    // A sheet that refuses its OK stays open on the page that refused: no fault of the script.
+    if (!scope.sheet) return Done(scope.dialog->Click(IDOK));
+    scope.sheet->Sheet().PressOK();
+    return "";
 }
 
-std::string CScriptRunner::DoCancel(const CScriptLine&, CHeadlessDialog& dialog) {
-    return Done(dialog.Click(IDCANCEL));
+std::string CScriptRunner::DoCancel(const CScriptLine&, Scope& scope) {
+    if (!scope.sheet) return Done(scope.dialog->Click(IDCANCEL));
+    scope.sheet->Sheet().PressCancel();
+    return "";
 }
 
-std::string CScriptRunner::DoClose(const CScriptLine&, CHeadlessDialog& dialog) {
-    dialog.Close();
+std::string CScriptRunner::DoClose(const CScriptLine&, Scope& scope) {
+    if (scope.sheet)
+        scope.sheet->Sheet().PressCancel();
+    else
+        scope.dialog->Close();
+    return "";
+}
+
+std::string CScriptRunner::DoPage(const CScriptLine& line, Scope& scope) {
+    if (!scope.sheet) return "not a property sheet";
+    CPropertySheet& sheet = scope.sheet->Sheet();
+    const int index = sheet.FindPage(IntWord(line, 0));
+    if (index < 0) return "no such page";
+    // A page that refuses to be left has said why in a message box.
+    sheet.SetActivePage(index);
     return "";
 }
 

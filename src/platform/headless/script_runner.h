@@ -38,6 +38,7 @@ class CScriptRunner : public IPromptDriver {
     bool AnswerMessage(const std::string& text, unsigned type, int& answer) override;
     bool AnswerFile(const CFileDialogRequest& request, std::string& path, bool& chosen) override;
     bool DriveDialog(CHeadlessDialog& dialog) override;
+    bool DriveSheet(CHeadlessSheet& sheet) override;
 
     // The verbs of the language: where a line may stand, its arguments and what it does.
     enum class Place {
@@ -49,6 +50,15 @@ class CScriptRunner : public IPromptDriver {
     };
     struct Verb;
     struct PrintForm;
+    // What the lines inside a dialog act on: a dialog, or a property sheet and its page on
+    // show.
+    struct Scope {
+        int id = 0;
+        CHeadlessDialog* dialog = nullptr;
+        CHeadlessSheet* sheet = nullptr;
+        bool IsOpen() const { return sheet ? sheet->IsOpen() : dialog->IsOpen(); }
+        CHeadlessDialog& OnShow() const { return sheet ? *sheet->PageOnShow() : *dialog; }
+    };
 
   private:
     const CScriptLine* Peek() const;
@@ -57,6 +67,8 @@ class CScriptRunner : public IPromptDriver {
     void RunTopLevel(const CScriptLine& line);
     void SkipAnswer(const CScriptLine& line);
     void LineError(const CScriptLine& line, const std::string& what);
+    // Acts inside a dialog or sheet whose answer line is next, until it closes.
+    bool Drive(Scope& scope);
 
     // Actions of the operator on the main window.
     void DoCommand(const CScriptLine& line);
@@ -66,27 +78,28 @@ class CScriptRunner : public IPromptDriver {
     void DoExit(const CScriptLine& line);
 
     // Actions inside a dialog: "" when done, else why not ("-" for no reason to give).
-    std::string DoSet(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoCheck(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoRadio(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoSelect(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoClick(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoDblClick(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoOk(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoCancel(const CScriptLine& line, CHeadlessDialog& dialog);
-    std::string DoClose(const CScriptLine& line, CHeadlessDialog& dialog);
+    std::string DoSet(const CScriptLine& line, Scope& scope);
+    std::string DoCheck(const CScriptLine& line, Scope& scope);
+    std::string DoRadio(const CScriptLine& line, Scope& scope);
+    std::string DoSelect(const CScriptLine& line, Scope& scope);
+    std::string DoClick(const CScriptLine& line, Scope& scope);
+    std::string DoDblClick(const CScriptLine& line, Scope& scope);
+    std::string DoOk(const CScriptLine& line, Scope& scope);
+    std::string DoCancel(const CScriptLine& line, Scope& scope);
+    std::string DoClose(const CScriptLine& line, Scope& scope);
+    std::string DoPage(const CScriptLine& line, Scope& scope);
 
     // The print forms.
-    void RunPrint(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintDialog(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintBoard(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintDrills(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintFile(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintDoc(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintStatus(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintEnabled(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintSettings(const CScriptLine& line, CHeadlessDialog* dialog);
-    void PrintView(const CScriptLine& line, CHeadlessDialog* dialog);
+    void RunPrint(const CScriptLine& line, const Scope* scope);
+    void PrintDialog(const CScriptLine& line, const Scope* scope);
+    void PrintBoard(const CScriptLine& line, const Scope* scope);
+    void PrintDrills(const CScriptLine& line, const Scope* scope);
+    void PrintFile(const CScriptLine& line, const Scope* scope);
+    void PrintDoc(const CScriptLine& line, const Scope* scope);
+    void PrintStatus(const CScriptLine& line, const Scope* scope);
+    void PrintEnabled(const CScriptLine& line, const Scope* scope);
+    void PrintSettings(const CScriptLine& line, const Scope* scope);
+    void PrintView(const CScriptLine& line, const Scope* scope);
 
     static const std::vector<Verb>& Verbs();
     static const std::vector<PrintForm>& PrintForms();

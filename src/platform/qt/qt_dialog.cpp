@@ -113,12 +113,18 @@ int CQtDialog::ModelessCount() {
     return g_modelessCount;
 }
 
-CQtDialog::CQtDialog(CDialog& dialog, QWidget* parent, bool modeless)
-    : QDialog(parent), CStateDialogWindow(dialog), m_modeless(modeless), m_counted(modeless) {
+CQtDialog::CQtDialog(CDialog& dialog, QWidget* parent, Role role)
+    : QDialog(parent),
+      CStateDialogWindow(dialog),
+      m_role(role),
+      m_modeless(role == Role::Modeless),
+      m_counted(m_modeless) {
     if (m_counted) ++g_modelessCount;
-    // A modeless dialog is on show while the program works: no other window takes input
-    // meanwhile, though the dialog itself may (a Stop button).
-    if (modeless)
+    if (role == Role::Page)
+        setWindowFlags(Qt::Widget);  // a part of its sheet's window
+    else if (role == Role::Modeless)
+        // On show while the program works: no other window takes input meanwhile, though
+        // the dialog itself may (a Stop button).
         setWindowModality(Qt::ApplicationModal);
     else
         setModal(true);
@@ -598,6 +604,12 @@ void CQtDialog::reject() {
 }
 
 void CQtDialog::PressDefaultButton() {
+    // A page has no buttons of the sheet: Enter belongs to its sheet.
+    if (m_role == Role::Page) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(window(), &enter);
+        return;
+    }
     // The default button, or OK when the dialog has none.
     for (QPushButton* button : findChildren<QPushButton*>()) {
         if (button->isDefault() && button->isVisible()) {
@@ -610,6 +622,11 @@ void CQtDialog::PressDefaultButton() {
 
 void CQtDialog::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (m_role == Role::Page) {
+        // Enter and Escape go on to the sheet, which owns OK and Cancel.
+        QWidget::keyPressEvent(event);
+        return;
+    }
     if (mods == Qt::NoModifier) {
         switch (event->key()) {
             case Qt::Key_Return:

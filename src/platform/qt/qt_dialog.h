@@ -20,13 +20,19 @@ namespace tebo {
 class CQtDialog : public QDialog, public CStateDialogWindow {
     Q_OBJECT
   public:
-    CQtDialog(CDialog& dialog, QWidget* parent, bool modeless);
+    // A dialog on its own (modal or modeless), or a page inside a property sheet.
+    enum class Role { Modal, Modeless, Page };
+    CQtDialog(CDialog& dialog, QWidget* parent, Role role);
+    CQtDialog(CDialog& dialog, QWidget* parent, bool modeless)
+        : CQtDialog(dialog, parent, modeless ? Role::Modeless : Role::Modal) {}
     ~CQtDialog() override;
 
     // Runs the dialog modally (OnInitDialog first); the value given to EndDialog.
     int RunModal();
     // Shows the dialog modeless (OnInitDialog first) and puts it on the screen at once.
     void ShowModeless();
+    // Attaches a page and runs its initialisation, when its sheet first shows it.
+    void OpenAsPage() { Initialise(); }
     // Takes a modeless dialog off the screen and away from its dialog object.
     void Retire();
     bool Ended() const { return m_ended; }
@@ -106,6 +112,7 @@ class CQtDialog : public QDialog, public CStateDialogWindow {
     std::vector<Widgets> m_widgets;
     double m_baseX = 6;
     double m_baseY = 13;
+    Role m_role = Role::Modal;
     bool m_modeless = false;
     bool m_counted = false;  // among the modeless dialogs shown
     bool m_retired = false;  // the dialog object may be gone: leave it alone

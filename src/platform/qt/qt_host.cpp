@@ -17,6 +17,7 @@
 #include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/qt_main_window.h"
 #include "platform/qt/qt_profile.h"
+#include "platform/qt/qt_sheet.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_view_window.h"
 #include "platform/win_app.h"
@@ -145,6 +146,11 @@ int CQtHost::MessageBox(const std::string& text, const std::string& caption, uns
 
 int CQtHost::DoModal(CDialog& dialog) {
     CQtDialog window(dialog, OwnerWidget(dialog.Parent()), false);
+    return window.RunModal();
+}
+
+int CQtHost::DoModalSheet(CPropertySheet& sheet) {
+    CQtSheet window(sheet, OwnerWidget(sheet.Parent()));
     return window.RunModal();
 }
 

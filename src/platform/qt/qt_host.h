@@ -28,6 +28,7 @@ class CQtHost : public IHost {
     int MessageBox(const std::string& text, const std::string& caption, unsigned type,
                    CDialog* owner) override;
     int DoModal(CDialog& dialog) override;
+    int DoModalSheet(CPropertySheet& sheet) override;
     void CreateModeless(CDialog& dialog) override;
     void DestroyModeless(CDialog& dialog) override;
     bool FileDialog(const CFileDialogRequest& request, std::string& path) override;
