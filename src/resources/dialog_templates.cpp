@@ -2,12 +2,18 @@
 
 namespace tebo {
 
-const CDialogTemplate* FindDialogTemplate(int id) {
+std::vector<const CDialogTemplate*> AllDialogTemplates() {
+    std::vector<const CDialogTemplate*> all;
     for (const auto* group :
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
           &TidyDialogTemplates(), &PathDialogTemplates()})
-        for (const CDialogTemplate& t : *group)
-            if (t.id == id) return &t;
+        for (const CDialogTemplate& t : *group) all.push_back(&t);
+    return all;
+}
+
+const CDialogTemplate* FindDialogTemplate(int id) {
+    for (const CDialogTemplate* t : AllDialogTemplates())
+        if (t->id == id) return t;
     return nullptr;
 }
 

@@ -13,4 +13,7 @@ const std::vector<CDialogTemplate>& ViewDialogTemplates();
 const std::vector<CDialogTemplate>& TidyDialogTemplates();
 const std::vector<CDialogTemplate>& PathDialogTemplates();
 
+// Every template of the program (FindDialogTemplate looks among them).
+std::vector<const CDialogTemplate*> AllDialogTemplates();
+
 }  // namespace tebo

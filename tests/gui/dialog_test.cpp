@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -91,7 +92,9 @@ TEST_F(DialogTest, TheCoefficientDialogShowsItsTemplateAndEndsWithEnter) {
         EXPECT_NEAR(24 * by / 8, edit->y(), 1);
         EXPECT_NEAR(80 * bx / 4, edit->width(), 1);
         EXPECT_NEAR(186 * bx / 4, w.width(), 1);
-        EXPECT_NEAR(62 * by / 8, w.height(), 1);
+        // The dialog ends below its controls (at 38 units) by its smallest margin, not with
+        // the empty band of the template (62 units high).
+        EXPECT_NEAR(38 * by / 8 + std::min(10 * bx / 4, 12 * by / 8), w.height(), 2);
         // The data went into the edit box; the focus starts there.
         EXPECT_EQ(QStringLiteral("1.0"), edit->text());
         EXPECT_EQ(1149, w.GetFocus());

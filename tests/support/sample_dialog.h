@@ -52,7 +52,7 @@ inline const CDialogTemplate& SampleTemplate() {
             {K::RadioButton, kRadioX, "X", 170, 20, 30, 10, WS_GROUP},
             {K::RadioButton, kRadioY, "Y", 170, 32, 30, 10},
             {K::Custom, kSwatch, "", 176, 56, 20, 14},
-            {K::Progress, kProgress, "", 8, 112, 160, 10},
+            {K::Progress, kProgress, "", 8, 112, 110, 10},
             {K::GroupBox, kGroup, "Skupina", 124, 92, 70, 30},
             {K::ListBox, kPlainList, "", 8, 126, 80, 36},
             {K::Static, kNotifyLabel, "klik", 96, 130, 30, 8, SS_NOTIFY},

@@ -190,24 +190,21 @@ void CQtDialog::Build() {
     setObjectName(QStringLiteral("dialog%1").arg(t.id));
     setWindowTitle(ToQString(t.caption));
 
-    // The dialog base units of the dialog's font: the line height, and the average width
-    // of the letters.
+    // The dialog base units of the dialog's font, to start from: the line height, and the
+    // average width of the letters.
     const QFontMetrics fm(font());
     m_baseY = std::max(1, fm.height());
     const int alphabet = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_baseX = std::max(1.0, alphabet / 52.0 * kWidthAllowance);
-    setFixedSize(DialogRect(0, 0, t.cx, t.cy).size());
+    m_baseX = std::max(1.0, alphabet / 52.0);
 
     m_widgets.reserve(t.controls.size());
     for (const CControlTemplate& tc : t.controls) {
         Widgets w;
         w.id = tc.id;
-        const QRect r = DialogRect(tc.x, tc.y, tc.cx, tc.cy);
-        (this->*BuilderOf(tc.kind))(tc, r, w);
+        (this->*BuilderOf(tc.kind))(tc, w);
         w.widget->setObjectName(QStringLiteral("ctrl%1").arg(tc.id));
         w.widget->setProperty(kControlProperty, tc.id);
-        w.widget->setGeometry(r);
         // The focus the operator moves goes into the state.
         for (QWidget* part :
              {w.widget, static_cast<QWidget*>(w.edit), static_cast<QWidget*>(w.list)})
@@ -218,9 +215,111 @@ void CQtDialog::Build() {
     LinkMnemonics();
     for (std::size_t i = 0; i < m_widgets.size(); ++i)
         ShowText(m_widgets[i], State().Controls()[i]);
+    FitUnits(t);
+    Place(t);
 }
 
-void CQtDialog::BuildStatic(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+// Layout: the templates give places in dialog units; the units are grown until every
+// control has room for what it shows, then every control goes to its place and the dialog
+// takes the size of its controls with even margins.
+
+QSize CQtDialog::Needed(const CControlTemplate& tc, const Widgets& w) const {
+    switch (tc.kind) {
+        case CtrlKind::Static: {
+            // A label of one line shows its whole text; longer ones wrap.
+            const auto* label = static_cast<QLabel*>(w.widget);
+            if (tc.cy >= 16 || label->text().isEmpty()) return {};
+            return label->sizeHint();
+        }
+        case CtrlKind::Edit:
+            return {0, w.widget->sizeHint().height()};
+        case CtrlKind::PushButton:
+        case CtrlKind::DefPushButton: {
+            // The text and the button's frame; not the style's wish for wide buttons.
+            const auto* button = static_cast<QPushButton*>(w.widget);
+            const int margin =
+                style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const QString text = button->text().remove(QLatin1Char('&'));
+            return {button->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                    button->sizeHint().height()};
+        }
+        case CtrlKind::CheckBox:
+        case CtrlKind::RadioButton:
+            return w.widget->sizeHint();
+        case CtrlKind::ComboBox:
+            return {0, w.combo ? w.combo->sizeHint().height() : 0};
+        case CtrlKind::Icon:
+            return {32, 32};
+        default:
+            return {};
+    }
+}
+
+int CQtDialog::RowHeight(QListWidget* list) {
+    list->addItem(QStringLiteral("Xg"));
+    const int row = list->sizeHintForRow(0);
+    delete list->takeItem(0);
+    return std::max(1, row);
+}
+
+void CQtDialog::FitUnits(const CDialogTemplate& t) {
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const CControlTemplate& tc = t.controls[i];
+        const QSize need = Needed(tc, m_widgets[i]);
+        // A drop-down box's template height includes its list: its field is 12 units high.
+        const int cy = tc.kind == CtrlKind::ComboBox ? std::min(tc.cy, 12) : tc.cy;
+        // One pixel more than needed, for the rounding of places to whole pixels.
+        if (need.width() > 0 && tc.cx > 0)
+            m_baseX = std::max(m_baseX, (need.width() + 1) * 4.0 / tc.cx);
+        if (need.height() > 0 && cy > 0)
+            m_baseY = std::max(m_baseY, (need.height() + 1) * 8.0 / cy);
+    }
+}
+
+void CQtDialog::Place(const CDialogTemplate& t) {
+    QRect extent;
+    int margin = INT_MAX;
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const CControlTemplate& tc = t.controls[i];
+        Widgets& w = m_widgets[i];
+        QRect r = DialogRect(tc.x, tc.y, tc.cx, tc.cy);
+        if (w.combo) r.setHeight(std::min(r.height(), DialogRect(0, 0, 0, 12).height()));
+        if (tc.kind == CtrlKind::Static) static_cast<QLabel*>(w.widget)->setWordWrap(tc.cy >= 16);
+        if (w.list && w.edit) {
+            // The list of a simple combo box under its edit field, in whole lines.
+            const int eh = std::min(r.height(), w.edit->sizeHint().height());
+            w.edit->setGeometry(0, 0, r.width(), eh);
+            const int lh = WholeLines(w.list, r.height() - eh - 1);
+            w.list->setGeometry(0, eh + 1, r.width(), lh);
+            r.setHeight(eh + 1 + lh);
+        } else if (w.list) {
+            r.setHeight(WholeLines(w.list, r.height()));
+        }
+        w.widget->setGeometry(r);
+        extent |= r;
+        margin = std::min({margin, r.left(), r.top()});
+    }
+    // The margins of the template, the smallest of them all round.
+    const QRect client = DialogRect(0, 0, t.cx, t.cy);
+    if (extent.isNull()) {
+        setFixedSize(client.size());
+        return;
+    }
+    margin = std::min({margin, client.right() - extent.right(), client.bottom() - extent.bottom()});
+    margin = std::max(0, margin);
+    setFixedSize(extent.right() + 1 + margin, extent.bottom() + 1 + margin);
+}
+
+int CQtDialog::WholeLines(QListWidget* list, int height) {
+    // A list shows no half line at its foot.
+    const int frame = 2 * list->frameWidth();
+    const int row = RowHeight(list);
+    const int lines = std::max(1, (height - frame) / row);
+    return lines * row + frame;
+}
+
+void CQtDialog::BuildStatic(const CControlTemplate& tc, Widgets& w) {
     auto* label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
     const unsigned align = tc.style & 0x1F;
@@ -228,11 +327,10 @@ void CQtDialog::BuildStatic(const CControlTemplate& tc, const QRect& r, Widgets&
     a |= align == SS_CENTER ? Qt::AlignHCenter
                             : (align == SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
     label->setAlignment(a);
-    label->setWordWrap(r.height() >= 2 * QFontMetrics(font()).height());
     w.widget = label;
 }
 
-void CQtDialog::BuildEdit(const CControlTemplate& tc, const QRect&, Widgets& w) {
+void CQtDialog::BuildEdit(const CControlTemplate& tc, Widgets& w) {
     auto* edit = new QLineEdit(this);
     if (tc.style & ES_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (tc.style & ES_READONLY) edit->setReadOnly(true);
@@ -240,7 +338,7 @@ void CQtDialog::BuildEdit(const CControlTemplate& tc, const QRect&, Widgets& w) 
     w.widget = w.edit = edit;
 }
 
-void CQtDialog::BuildButton(const CControlTemplate& tc, const QRect&, Widgets& w) {
+void CQtDialog::BuildButton(const CControlTemplate& tc, Widgets& w) {
     auto* button = new QPushButton(ToQString(tc.text), this);
     button->setAutoDefault(true);
     if (tc.kind == CtrlKind::DefPushButton) button->setDefault(true);
@@ -248,14 +346,14 @@ void CQtDialog::BuildButton(const CControlTemplate& tc, const QRect&, Widgets& w
     w.widget = button;
 }
 
-void CQtDialog::BuildCheckBox(const CControlTemplate& tc, const QRect&, Widgets& w) {
+void CQtDialog::BuildCheckBox(const CControlTemplate& tc, Widgets& w) {
     auto* box = new QCheckBox(ToQString(tc.text), this);
     connect(box, &QCheckBox::clicked, this,
             [this, id = tc.id](bool checked) { Check(id, checked ? 1 : 0, false); });
     w.widget = box;
 }
 
-void CQtDialog::BuildRadioButton(const CControlTemplate& tc, const QRect&, Widgets& w) {
+void CQtDialog::BuildRadioButton(const CControlTemplate& tc, Widgets& w) {
     // The state keeps the group: a click checks this button and clears the others.
     auto* radio = new QRadioButton(ToQString(tc.text), this);
     radio->setAutoExclusive(false);
@@ -263,29 +361,26 @@ void CQtDialog::BuildRadioButton(const CControlTemplate& tc, const QRect&, Widge
     w.widget = radio;
 }
 
-void CQtDialog::BuildGroupBox(const CControlTemplate& tc, const QRect&, Widgets& w) {
+void CQtDialog::BuildGroupBox(const CControlTemplate& tc, Widgets& w) {
     auto* box = new QGroupBox(ToQString(tc.text), this);
     box->setFocusPolicy(Qt::NoFocus);
     w.widget = box;
 }
 
-void CQtDialog::BuildComboBox(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+void CQtDialog::BuildComboBox(const CControlTemplate& tc, Widgets& w) {
     if (ComboType(tc.style) == CBS_SIMPLE)
-        BuildSimpleCombo(tc, r, w);
+        BuildSimpleCombo(tc, w);
     else
-        BuildDropDownCombo(tc, r, w);
+        BuildDropDownCombo(tc, w);
 }
 
-void CQtDialog::BuildSimpleCombo(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+void CQtDialog::BuildSimpleCombo(const CControlTemplate& tc, Widgets& w) {
     // The list is always shown, below its edit field.
     auto* box = new QWidget(this);
     auto* edit = new QLineEdit(box);
     edit->setObjectName(QStringLiteral("ctrl%1.edit").arg(tc.id));
     auto* list = new QListWidget(box);
     list->setObjectName(QStringLiteral("ctrl%1.list").arg(tc.id));
-    const int eh = std::min(r.height(), edit->sizeHint().height());
-    edit->setGeometry(0, 0, r.width(), eh);
-    list->setGeometry(0, eh + 1, r.width(), std::max(0, r.height() - eh - 1));
     box->setFocusProxy(edit);
     WatchEdit(tc.id, edit);
     WatchList(tc.id, list);
@@ -294,7 +389,7 @@ void CQtDialog::BuildSimpleCombo(const CControlTemplate& tc, const QRect& r, Wid
     w.list = list;
 }
 
-void CQtDialog::BuildDropDownCombo(const CControlTemplate& tc, const QRect& r, Widgets& w) {
+void CQtDialog::BuildDropDownCombo(const CControlTemplate& tc, Widgets& w) {
     auto* combo = new QComboBox(this);
     combo->setEditable(ComboType(tc.style) == CBS_DROPDOWN);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -306,26 +401,23 @@ void CQtDialog::BuildDropDownCombo(const CControlTemplate& tc, const QRect& r, W
     connect(combo, &QComboBox::activated, this, [this, id = tc.id](int index) {
         if (!m_updating) Select(id, index, false);
     });
-    // A drop-down box's template height includes its list.
-    combo->setFixedHeight(std::max(combo->sizeHint().height(),
-                                   std::min(r.height(), DialogRect(0, 0, 0, 12).height())));
     w.widget = w.combo = combo;
 }
 
-void CQtDialog::BuildListBox(const CControlTemplate& tc, const QRect&, Widgets& w) {
+void CQtDialog::BuildListBox(const CControlTemplate& tc, Widgets& w) {
     auto* list = new QListWidget(this);
     WatchList(tc.id, list);
     w.widget = w.list = list;
 }
 
-void CQtDialog::BuildIcon(const CControlTemplate&, const QRect&, Widgets& w) {
+void CQtDialog::BuildIcon(const CControlTemplate&, Widgets& w) {
     auto* label = new QLabel(this);
     label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     w.widget = label;
 }
 
-void CQtDialog::BuildProgress(const CControlTemplate&, const QRect&, Widgets& w) {
+void CQtDialog::BuildProgress(const CControlTemplate&, Widgets& w) {
     auto* bar = new QProgressBar(this);
     bar->setRange(0, 100);
     bar->setValue(0);
@@ -333,7 +425,7 @@ void CQtDialog::BuildProgress(const CControlTemplate&, const QRect&, Widgets& w)
     w.widget = bar;
 }
 
-void CQtDialog::BuildCustom(const CControlTemplate&, const QRect&, Widgets& w) {
+void CQtDialog::BuildCustom(const CControlTemplate&, Widgets& w) {
     // An area the program fills; it reports clicks.
     auto* area = new QFrame(this);
     w.widget = area;
@@ -647,6 +739,13 @@ bool CQtDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
             if (const int id = ControlOf(watched, this)) FocusTaken(id);
+            // A list with the focus marks a line even when none is selected, as the line
+            // that the arrow keys start from.
+            if (auto* list = qobject_cast<QListWidget*>(watched);
+                list && list->count() > 0 && !list->currentIndex().isValid())
+                list->selectionModel()->setCurrentIndex(
+                    list->model()->index(list->verticalScrollBar()->value(), 0),
+                    QItemSelectionModel::NoUpdate);
             break;
         case QEvent::KeyPress: {
             // An editable drop-down box keeps Enter to itself; in a dialog it means the

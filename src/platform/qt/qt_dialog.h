@@ -70,27 +70,33 @@ class CQtDialog : public QDialog, public CStateDialogWindow {
         QListWidget* list = nullptr;  // a list box, or the list of a combo shown always
         QComboBox* combo = nullptr;   // a drop-down combo box
     };
-    using Builder = void (CQtDialog::*)(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    using Builder = void (CQtDialog::*)(const CControlTemplate& tc, Widgets& w);
 
     void Build();
     static Builder BuilderOf(CtrlKind kind);
-    void BuildStatic(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildEdit(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildButton(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildCheckBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildRadioButton(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildGroupBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildComboBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildSimpleCombo(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildDropDownCombo(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildListBox(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildIcon(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildProgress(const CControlTemplate& tc, const QRect& r, Widgets& w);
-    void BuildCustom(const CControlTemplate& tc, const QRect& r, Widgets& w);
+    void BuildStatic(const CControlTemplate& tc, Widgets& w);
+    void BuildEdit(const CControlTemplate& tc, Widgets& w);
+    void BuildButton(const CControlTemplate& tc, Widgets& w);
+    void BuildCheckBox(const CControlTemplate& tc, Widgets& w);
+    void BuildRadioButton(const CControlTemplate& tc, Widgets& w);
+    void BuildGroupBox(const CControlTemplate& tc, Widgets& w);
+    void BuildComboBox(const CControlTemplate& tc, Widgets& w);
+    void BuildSimpleCombo(const CControlTemplate& tc, Widgets& w);
+    void BuildDropDownCombo(const CControlTemplate& tc, Widgets& w);
+    void BuildListBox(const CControlTemplate& tc, Widgets& w);
+    void BuildIcon(const CControlTemplate& tc, Widgets& w);
+    void BuildProgress(const CControlTemplate& tc, Widgets& w);
+    void BuildCustom(const CControlTemplate& tc, Widgets& w);
     // The operator's typing and list picks go into the state.
     void WatchEdit(int id, QLineEdit* edit);
     void WatchList(int id, QListWidget* list);
     void LinkMnemonics();
+    // Layout.
+    QSize Needed(const CControlTemplate& tc, const Widgets& w) const;
+    void FitUnits(const CDialogTemplate& t);
+    void Place(const CDialogTemplate& t);
+    static int RowHeight(QListWidget* list);
+    static int WholeLines(QListWidget* list, int height);
 
     QRect DialogRect(int x, int y, int cx, int cy) const;
     Widgets* Find(int id);
