@@ -3,6 +3,11 @@
 // holes already built, and the rubber band's selection. Arguments: holes, sorted (0 or 1).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "view/board_drawing.h"
+#include "view/board_index.h"
+#include "view/view_mapping.h"
 #include "view_bench_board.h"
 
 namespace {
@@ -82,6 +87,26 @@ void BM_FirstPaintAt100(benchmark::State& state) {
     benchmark::DoNotOptimize(surface.calls);
 }
 
+// The same with an index that has no memory yet, as the first paint after the program
+// started: the grid is built in fresh memory, then the centre painted through it.
+void BM_FirstPaintAt100FreshIndex(benchmark::State& state) {
+    auto& p = ProgramFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    p.ShowCentreAt(100);
+    CountingSurface surface;
+    const CRect client{0, 0, kClient.cx, kClient.cy};
+    CViewMapping dc;
+    p.View().OnPrepareDC(dc);
+    for (auto _ : state) {
+        auto index = std::make_unique<CBoardIndex>();
+        index->Build(*p.doc->m_pPcb);
+        PaintBoard(surface, dc, p.View().m_scale, *p.doc->m_pPcb, client, index.get());
+        state.PauseTiming();
+        index.reset();
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(surface.calls);
+}
+
 void PanelSizes(benchmark::internal::Benchmark* b) {
     for (int holes : {1000000, 10000000}) b->Args({holes, 0});
     b->Unit(benchmark::kMillisecond);
@@ -93,6 +118,7 @@ BENCHMARK(BM_PaintA64th)->Apply(Sizes);
 BENCHMARK(BM_PaintA64thAfterUpdate)->Apply(Sizes);
 BENCHMARK(BM_BandRelease)->Apply(Sizes);
 BENCHMARK(BM_FirstPaintAt100)->Apply(PanelSizes);
+BENCHMARK(BM_FirstPaintAt100FreshIndex)->Apply(PanelSizes);
 BENCHMARK(BM_PaintAllAfterUpdate)->Name("BM_PaintAllAfterUpdate/panel")->Apply(PanelSizes);
 
 }  // namespace

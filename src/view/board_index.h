@@ -1,10 +1,13 @@
-// A grid over a board's holes, so that a paint of a small part of a large board looks only at
+// A grid over a board's holes, so that a paint of a small part of a large board draws only
 // the holes near it, and a paint of the whole board walks a flat array instead of the lists.
 //
 // The index keeps the holes in board order (sets in list order, holes in list order within a
-// set) and numbers them by that order; each cell of the grid lists the numbers of the holes
-// whose centre lies in it, ascending. A query marks the numbers of the cells it covers and
-// hands the holes back in ascending order, so a drawing from the index keeps board order.
+// set) and numbers them by that order; beside each hole it keeps the cell of the grid its
+// centre lies in, packed into four bytes. The cells are small (the board's extent is cut into
+// up to 65536 columns and rows), so a query hands back little more than the holes inside its
+// rectangle; it finds them by one pass over the packed cells in board order, which needs no
+// per-cell lists, keeps board order by itself, and reads four bytes a hole, never a hole. The
+// index is therefore built in one walk of the lists that writes twelve bytes a hole in order.
 //
 // The index points at the board's holes: it must be dropped whenever holes may have gone or
 // moved. The view drops it on every update notice of the document and after its own edits;
@@ -13,7 +16,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "platform/large_array.h"
 
 namespace tebo {
 
@@ -37,94 +43,117 @@ class CBoardIndex {
     void Build(const CPcb& pcb);
     void Clear();
 
-    std::size_t HoleCount() const { return m_holes.size(); }
-    const std::vector<CHole*>& Holes() const { return m_holes; }
+    std::size_t HoleCount() const { return m_holes.Size(); }
+    std::span<CHole* const> Holes() const { return m_holes.View(); }
     const std::vector<SetRange>& Sets() const { return m_sets; }
 
-    // The number of holes in the cells that the data rectangle [x0, x1] x [y0, y1] touches: an
-    // upper bound of what Query hands back, found without visiting any hole.
+    // The number of holes in the cells that the data rectangle [x0, x1] x [y0, y1] touches:
+    // what Query hands back, found without visiting any hole.
     std::size_t CountCandidates(std::int64_t x0, std::int64_t y0, std::int64_t x1,
                                 std::int64_t y1) const;
     // Calls fn(setIndex, hole) for every hole in the cells that the data rectangle touches
     // (a superset of the holes whose centre lies inside it), in board order.
     template <class Fn>
     void Query(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Fn fn) const;
-    // The same, except that when the cells hold a large share of the board every hole is
-    // handed back, in board order, walking the flat array with the holes asked for ahead
-    // (which is faster than marking most of them).
+    // The same, except that when the rectangle covers every cell every hole is handed back
+    // without looking at the cells, walking the flat array with the holes asked for ahead.
     template <class Fn>
     void Visit(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, Fn fn) const;
 
   private:
     struct CellRange {
-        std::int64_t c0, r0, c1, r1;
+        std::uint32_t c0, r0, c1, r1;
     };
     CellRange Cells(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
-    std::int64_t Column(std::int64_t x) const;
-    std::int64_t Row(std::int64_t y) const;
+    std::uint32_t Column(std::int64_t x) const;
+    std::uint32_t Row(std::int64_t y) const;
+    std::uint32_t CellOf(std::int64_t x, std::int64_t y) const { return Row(y) << 16 | Column(x); }
+    // Sets the grid over [minX, maxX] x [minY, maxY].
+    void SetGrid(std::int64_t minX, std::int64_t maxX, std::int64_t minY, std::int64_t maxY);
+    // Calls fn(number) for every number in [begin, end) whose cell is in cells, ascending.
+    template <class Fn>
+    void ForEachIn(const CellRange& cells, std::uint32_t begin, std::uint32_t end, Fn fn) const;
 
     const CPcb* m_pcb = nullptr;
     std::vector<SetRange> m_sets;
-    std::vector<CHole*> m_holes;  // in board order
-    // The grid: origin, cell size, dimensions; cell (c, r) holds m_entries[m_cellStart[i] ..
-    // m_cellStart[i + 1]) with i = r * m_cols + c.
+    CLargeArray<CHole*> m_holes;         // in board order
+    CLargeArray<std::uint32_t> m_cells;  // m_cells[n]: row << 16 | column of hole n
+    // The grid: origin, and cells a power of two wide and high, so that finding a hole's cell
+    // takes shifts; at most 65536 columns and rows.
     std::int64_t m_originX = 0, m_originY = 0;
-    // Cells are a power of two wide and high, so that finding a hole's cell takes shifts.
     int m_shiftX = 0, m_shiftY = 0;
-    std::int64_t m_cols = 1, m_rows = 1;
-    std::vector<std::uint32_t> m_cellStart;
-    std::vector<std::uint32_t> m_entries;
-    // The holes of the last index dropped, in their order then; never read through.
-    std::vector<CHole*> m_hint;
-    // One bit per hole, clear between queries.
-    mutable std::vector<std::uint64_t> m_marks;
+    std::uint32_t m_cols = 1, m_rows = 1;
+    // After Clear, m_holes' memory still holds this many holes of the last index, in their
+    // order then; never read through.
+    std::size_t m_hintSize = 0;
 };
+
+template <class Fn>
+void CBoardIndex::ForEachIn(const CellRange& cells, std::uint32_t begin, std::uint32_t end,
+                            Fn fn) const {
+    // Blocks of cells are tested for any hit first, which the compiler does with vector
+    // instructions; most blocks of a small rectangle hold no hit at all.
+    constexpr std::uint32_t kBlock = 32;
+    const std::uint32_t* c = m_cells.Data();
+    const std::uint32_t c0 = cells.c0, w = cells.c1 - cells.c0;
+    const std::uint32_t r0 = cells.r0 << 16, h = (cells.r1 - cells.r0) << 16;
+    const auto inside = [=](std::uint32_t cell) {
+        return static_cast<unsigned>((cell & 0xFFFF) - c0 <= w) &
+               static_cast<unsigned>((cell & 0xFFFF0000) - r0 <= h);
+    };
+    std::uint32_t n = begin;
+    for (; n + kBlock <= end; n += kBlock) {
+        unsigned any = 0;
+        for (std::uint32_t k = 0; k < kBlock; ++k) any |= inside(c[n + k]);
+        if (!any) continue;
+        for (std::uint32_t k = 0; k < kBlock; ++k)
+            if (inside(c[n + k])) fn(n + k);
+    }
+    for (; n < end; ++n)
+        if (inside(c[n])) fn(n);
+}
 
 template <class Fn>
 void CBoardIndex::Query(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                         Fn fn) const {
-    if (m_holes.empty()) return;
+    if (m_holes.Empty()) return;
     const CellRange cells = Cells(x0, y0, x1, y1);
-    std::uint32_t lo = UINT32_MAX, hi = 0;
-    for (std::int64_t r = cells.r0; r <= cells.r1; ++r) {
-        const std::size_t rowBase = static_cast<std::size_t>(r * m_cols);
-        const std::uint32_t from = m_cellStart[rowBase + static_cast<std::size_t>(cells.c0)];
-        const std::uint32_t to = m_cellStart[rowBase + static_cast<std::size_t>(cells.c1) + 1];
-        for (std::uint32_t k = from; k < to; ++k) {
-            const std::uint32_t n = m_entries[k];
-            m_marks[n >> 6] |= std::uint64_t{1} << (n & 63);
-            if (n < lo) lo = n;
-            if (n > hi) hi = n;
+    // The holes found lie far apart in the array and in memory: they are handed on in
+    // batches, each first looked up and asked for in a short loop of independent loads, so
+    // that the loads overlap instead of following one another.
+    constexpr std::size_t kBatch = 64;
+    std::uint32_t numbers[kBatch];
+    CHole* holes[kBatch];
+    std::size_t count = 0;
+    const auto flush = [&](std::size_t set) {
+        for (std::size_t i = 0; i < count; ++i) {
+            holes[i] = m_holes[numbers[i]];
+            __builtin_prefetch(holes[i]);
         }
-    }
-    if (lo > hi) return;
-    std::size_t set = 0;
-    for (std::size_t w = lo >> 6; w <= (hi >> 6); ++w) {
-        std::uint64_t bits = m_marks[w];
-        m_marks[w] = 0;
-        while (bits) {
-            const std::uint32_t n =
-                static_cast<std::uint32_t>(w * 64 + static_cast<unsigned>(__builtin_ctzll(bits)));
-            bits &= bits - 1;
-            while (n >= m_sets[set].end) ++set;
-            fn(set, m_holes[n]);
-        }
+        for (std::size_t i = 0; i < count; ++i) fn(set, holes[i]);
+        count = 0;
+    };
+    for (std::size_t set = 0; set < m_sets.size(); ++set) {
+        ForEachIn(cells, m_sets[set].begin, m_sets[set].end, [&](std::uint32_t n) {
+            numbers[count++] = n;
+            if (count == kBatch) flush(set);
+        });
+        flush(set);
     }
 }
 
 template <class Fn>
 void CBoardIndex::Visit(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                         Fn fn) const {
-    // Beyond this share of the holes, marking costs more than looking at every hole.
-    constexpr std::size_t kQueryShare = 4;
     // How far ahead the walk asks for holes, to overlap the memory loads of a board whose
-    // lists were reordered (their holes then lie anywhere in memory).
+    // lists run through memory out of order.
     constexpr std::size_t kAhead = 32;
-    if (CountCandidates(x0, y0, x1, y1) * kQueryShare < m_holes.size()) {
+    const CellRange cells = Cells(x0, y0, x1, y1);
+    if (cells.c0 != 0 || cells.r0 != 0 || cells.c1 != m_cols - 1 || cells.r1 != m_rows - 1) {
         Query(x0, y0, x1, y1, fn);
         return;
     }
-    const std::size_t n = m_holes.size();
+    const std::size_t n = m_holes.Size();
     for (std::size_t set = 0; set < m_sets.size(); ++set)
         for (std::size_t i = m_sets[set].begin; i < m_sets[set].end; ++i) {
             if (i + kAhead < n) __builtin_prefetch(m_holes[i + kAhead]);
