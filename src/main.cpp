@@ -1,11 +1,35 @@
 // The desktop program: the application object on the Qt host.
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdlib>
 #include <string>
 
 #include "app/tebo_app.h"
 #include "platform/program_identity.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_locale.h"
+#include "platform/qt/qt_view_window.h"
+
+namespace {
+
+// For the whole-process benchmark (bench/whole_process.sh) only: with the environment
+// variable TEBO_QUIT_AFTER_FIRST_PAINT set, the program quits as soon as the board view has
+// painted for the first time.
+class CQuitAfterFirstPaint : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->parent() &&
+            qobject_cast<tebo::CQtViewWindow*>(watched->parent())) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Queued: the paint that is about to be delivered runs first.
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     tebo::PrepareCzechLocale();
@@ -23,6 +47,9 @@ int main(int argc, char* argv[]) {
         // QApplication has taken its own options out of argv.
         app.SetCommandLineFile(argc > 1 ? std::string(argv[1]) : std::string());
         if (!app.InitInstance()) return 1;
+        CQuitAfterFirstPaint quitAfterFirstPaint;
+        if (std::getenv("TEBO_QUIT_AFTER_FIRST_PAINT"))
+            qtApp.installEventFilter(&quitAfterFirstPaint);
         rc = QApplication::exec();
         app.ExitInstance();
     }
