@@ -78,12 +78,17 @@ void BM_OpenDocument(benchmark::State& state) {
     malloc_trim(0);
     const std::size_t before = tebo::bench::HeapInUse();
     const std::size_t residentBefore = tebo::bench::ResidentBytes();
+    tebo::bench::ResetPeakResident();
     p.app.OpenDocumentFile(file);
     const std::size_t after = tebo::bench::HeapInUse();
     const std::size_t residentAfter = tebo::bench::ResidentBytes();
+    const std::size_t peak = tebo::bench::PeakResidentBytes();
     state.counters["bytes_per_hole"] = static_cast<double>(after - before) / kHoles;
     state.counters["resident_per_hole"] =
         static_cast<double>(residentAfter - residentBefore) / kHoles;
+    // The open's peak above what was resident before it, and how far it lies above the board.
+    state.counters["peak_MiB"] = static_cast<double>(peak - residentBefore) / (1 << 20);
+    state.counters["peak_over_board_MiB"] = static_cast<double>(peak - residentAfter) / (1 << 20);
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 

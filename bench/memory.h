@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <fstream>
+#include <string>
 
 namespace tebo::bench {
 
@@ -20,6 +21,26 @@ inline std::size_t ResidentBytes() {
     std::size_t size = 0, resident = 0;
     statm >> size >> resident;
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The largest resident memory of the process since the last ResetPeakResident (or its start).
+inline std::size_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            std::size_t kib = 0;
+            status >> kib;
+            return kib * 1024;
+        }
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+// Starts the peak afresh from what is resident now.
+inline void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace tebo::bench

@@ -80,8 +80,8 @@ void CTeboDoc::Serialize(CArchive& ar) {
 bool CTeboDoc::ReadLines(CArchive& ar) {
     m_pCurrentSet = nullptr;
     ReadError error = GetFileMode() == FILE_MODE_DRILLS_LOAD
-                          ? ReadDrillTable(ar.Bytes(), *m_pDrills)
-                          : ReadDrillData(ar.Bytes(), *m_pPcb, m_coefficient, m_pCurrentSet);
+                          ? ReadDrillTable(ar.Lines(), *m_pDrills)
+                          : ReadDrillData(ar.Lines(), *m_pPcb, m_coefficient, m_pCurrentSet);
     m_pCurrentSet = nullptr;
     if (error == ReadError::Data) {
         ClearData();

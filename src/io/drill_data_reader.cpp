@@ -112,14 +112,19 @@ bool IsNearInteger(double value, double reference) {
     return std::fabs(value - reference) < 0.01;
 }
 
-ReadError ReadDrillData(std::string_view bytes, CPcb& pcb, double coefficient,
-                        CHoleSet*& currentSet) {
+ReadError ReadDrillData(ILineSource& lines, CPcb& pcb, double coefficient, CHoleSet*& currentSet) {
     currentSet = nullptr;
     CDrillDataReader reader(pcb, coefficient, currentSet);
-    const bool complete = ForEachLine(bytes, [&](std::string_view line, int lineNumber) {
+    const bool complete = ForEachLine(lines, [&](std::string_view line, int lineNumber) {
         return reader.ReadLine(line, lineNumber);
     });
     return complete ? ReadError::None : ReadError::Data;
+}
+
+ReadError ReadDrillData(std::string_view bytes, CPcb& pcb, double coefficient,
+                        CHoleSet*& currentSet) {
+    CLineReader lines(bytes);
+    return ReadDrillData(lines, pcb, coefficient, currentSet);
 }
 
 }  // namespace tebo

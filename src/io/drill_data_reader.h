@@ -5,6 +5,7 @@
 
 #include "model/hole_set.h"
 #include "model/pcb.h"
+#include "platform/line_source.h"
 
 namespace tebo {
 
@@ -14,12 +15,13 @@ enum class ReadError { None, Data, DrillTable };
 // True when value lies less than 0.01 from reference.
 bool IsNearInteger(double value, double reference);
 
-// Reads the lines of bytes into pcb, multiplying every coordinate by coefficient. Hole sets
-// are appended to pcb; currentSet is the set coordinate lines go into: set to none at the
+// Reads the lines (of a file, or of bytes) into pcb, multiplying every coordinate by coefficient.
+// Hole sets are appended to pcb; currentSet is the set coordinate lines go into: set to none at the
 // start, it is left at the last set started. The first rejected line is reported in a
 // message box and ends the read with ReadError::Data; the board is left as it stands.
 // Coordinates an axis does not give are carried over from the previous line of this read,
 // starting at 0.
+ReadError ReadDrillData(ILineSource& lines, CPcb& pcb, double coefficient, CHoleSet*& currentSet);
 ReadError ReadDrillData(std::string_view bytes, CPcb& pcb, double coefficient,
                         CHoleSet*& currentSet);
 

@@ -113,7 +113,12 @@ void AppendInt(std::string& out, long long v) {
 }  // namespace
 
 ReadError ReadDrillTable(std::string_view bytes, CDrillSet& drills) {
-    const bool complete = ForEachLine(bytes, [&](std::string_view line, int lineNumber) {
+    CLineReader lines(bytes);
+    return ReadDrillTable(lines, drills);
+}
+
+ReadError ReadDrillTable(ILineSource& lines, CDrillSet& drills) {
+    const bool complete = ForEachLine(lines, [&](std::string_view line, int lineNumber) {
         if (std::memchr(line.data(), 'C', line.size()) == nullptr ||
             std::memchr(line.data(), 'T', line.size()) == nullptr)
             return true;

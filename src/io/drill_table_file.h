@@ -6,12 +6,14 @@
 
 #include "io/drill_data_reader.h"
 #include "model/drill_set.h"
+#include "platform/line_source.h"
 
 namespace tebo {
 
-// Reads the lines holding both a C and a T into drills (appending). The first rejected
-// line is reported and ends the read with ReadError::DrillTable; the table is left as it
-// stands.
+// Reads the lines (of a file, or of bytes) holding both a C and a T into drills (appending). The
+// first rejected line is reported and ends the read with ReadError::DrillTable; the table is left
+// as it stands.
+ReadError ReadDrillTable(ILineSource& lines, CDrillSet& drills);
 ReadError ReadDrillTable(std::string_view bytes, CDrillSet& drills);
 
 // The table as "T%dC%ld" lines ended by CR LF, diameters rounded to whole mils.

@@ -1,8 +1,9 @@
-// A line archive over a file's bytes: loading hands the bytes (read whole) to the reader,
+// A line archive over a file: loading hands the file's lines (read in chunks) to the reader,
 // storing collects the bytes that the framework then writes atomically.
 #pragma once
 #include <string>
-#include <string_view>
+
+#include "platform/line_source.h"
 
 namespace tebo {
 
@@ -10,9 +11,9 @@ class CArchive {
   public:
     enum Mode { load, store };
 
-    // Loading archive over bytes read from path.
-    CArchive(std::string path, std::string_view bytes)
-        : m_mode(load), m_path(std::move(path)), m_bytes(bytes) {}
+    // Loading archive over the lines read from path.
+    CArchive(std::string path, ILineSource& lines)
+        : m_mode(load), m_path(std::move(path)), m_lines(&lines) {}
     // Storing archive for path.
     explicit CArchive(std::string path) : m_mode(store), m_path(std::move(path)) {}
 
@@ -21,8 +22,8 @@ class CArchive {
     // The full path of the archive's file.
     const std::string& GetPath() const { return m_path; }
 
-    // Loading: the whole content.
-    std::string_view Bytes() const { return m_bytes; }
+    // Loading: the content, line by line.
+    ILineSource& Lines() const { return *m_lines; }
     // Storing: the content to be written; writing succeeds only when the writer reports
     // success with SetStored.
     std::string& Buffer() { return m_buffer; }
@@ -32,7 +33,7 @@ class CArchive {
   private:
     Mode m_mode;
     std::string m_path;
-    std::string_view m_bytes;
+    ILineSource* m_lines = nullptr;
     std::string m_buffer;
     bool m_stored = false;
 };

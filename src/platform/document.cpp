@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/archive.h"
+#include "platform/file_lines.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
 #include "platform/framework_ids.h"
@@ -53,19 +54,27 @@ bool CDocument::SaveModified() {
 
 bool CDocument::OnOpenDocument(const std::string& path) {
     // Only a regular file is read; a folder, a pipe or a device leaves the document as it is.
+    // The file is read in chunks while its lines are taken in; the first chunk is read before
+    // the document is emptied, so a file that cannot be read at all leaves it as it is.
     CInputFile file;
-    std::string bytes;
-    if (!file.Open(path) || !file.ReadAll(bytes)) {
+    CFileLines lines(file);
+    const auto failed = [&] {
         AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC), path),
                       MB_ICONEXCLAMATION | MB_OK);
         return false;
-    }
-    file.Close();
+    };
+    if (!file.Open(path) || !lines.Start()) return failed();
     DeleteContents();
     SetModifiedFlag(true);  // dirty while it is read
-    if (!bytes.empty()) {
-        CArchive ar(path, bytes);
+    if (!lines.Empty()) {
+        CArchive ar(path, lines);
         Serialize(ar);
+    }
+    if (lines.Failed()) {
+        // A read error part of the way: what was read of the file is not kept.
+        DeleteContents();
+        SetModifiedFlag(false);
+        return failed();
     }
     SetModifiedFlag(false);
     return true;

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "document/file_modes.h"
+#include "io/line_excerpt.h"
+#include "platform/headless/quote.h"
 #include "platform/message_box.h"
 #include "support/program.h"
 
@@ -97,6 +99,36 @@ TEST(FileCommands, FailedReadStoresNoPathAndKeepsFlagsAndDrills) {
     ASSERT_EQ(p.Messages().size(), 1u);
     EXPECT_EQ(p.Messages()[0],
               "message exclamation OK \"Chybný formát dat na řádku 3 :\\n\\nTEST\" -> OK");
+}
+
+// A file of many chunks: a line longer than a chunk is read whole, and a rejected line far
+// into it is reported with its number and its beginning as read, NUL bytes and all.
+TEST(FileCommands, LargeFileReportsTheLineWhereItFailsAndReadsLongLinesWhole) {
+    Program p;
+    std::string good = "T1\r\n";
+    for (int i = 0; i < 150000; ++i) good += "X00100Y00200\r\n";
+    const std::string bad =
+        good + std::string("Q\0", 2) + std::string(3 << 20, 'Z') + "X\r\nX2Y2\r\n";
+    p.Write("bad.drl", bad);
+    good += "X" + std::string(3 << 20, '0') + "7Y8\r\n";
+    p.Write("good.drl", good);
+    ASSERT_TRUE(p.Start());
+    p.OpenData("good.drl");
+    ASSERT_EQ(p.Doc().m_pPcb->GetCount(), 1u);
+    EXPECT_EQ(p.Doc().m_pPcb->GetHead()->GetCount(), 150001u);
+    EXPECT_EQ(p.Doc().m_pPcb->GetHead()->GetTail()->m_x, 7);
+    EXPECT_EQ(p.Doc().m_pPcb->GetHead()->GetTail()->m_y, 8);
+    EXPECT_TRUE(p.Messages().empty());
+    p.OpenData("bad.drl");
+    EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 0u);
+    ASSERT_EQ(p.Messages().size(), 1u);
+    // The line was taken whole: only its X at the end, after a chunk's worth of Z, is wrong,
+    // and the message quotes the line's beginning, NUL byte and all.
+    const std::string line = std::string("Q\0", 2) + std::string(3 << 20, 'Z') + "X";
+    EXPECT_EQ(p.Messages()[0],
+              "message exclamation OK " +
+                  QuoteText("Chybný formát dat na řádku 150002 :\n\n" + LineExcerpt(line)) +
+                  " -> OK");
 }
 
 TEST(FileCommands, FileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
