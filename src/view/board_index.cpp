@@ -10,10 +10,13 @@ namespace tebo {
 namespace {
 // How far ahead of the walk the previous order is used to ask for holes.
 constexpr std::size_t kHintAhead = 32;
-// Columns and rows of the grid at most: a cell's column and row take 16 bits each.
-constexpr std::int64_t kMaxCells = 65536;
+// Columns and rows of the grid at most: a cell's column and row take a byte each.
+constexpr std::int64_t kMaxCells = 256;
 // The memory of an index for this many holes is kept for the next index whatever its size.
 constexpr std::size_t kKeptHoles = 65536;
+// A hole is found from four bytes in steps of eight: 32 GiB around the base.
+constexpr std::uintptr_t kStep = 8;
+constexpr std::uintptr_t kReach = (std::uintptr_t{1} << 32) * kStep;
 
 int ShiftFor(std::int64_t size) {
     int shift = 0;
@@ -37,11 +40,13 @@ bool CBoardIndex::Matches(const CPcb& pcb) const {
 void CBoardIndex::Clear() {
     m_pcb = nullptr;
     m_sets.clear();
-    // The holes' addresses in their last order stay where they are, as a hint for the next
-    // build, which writes the new order over them (most edits keep the order); they are only
-    // ever handed to the prefetch, never read through.
-    if (!m_holes.Empty()) m_hintSize = m_holes.Size();
-    m_holes.Clear();
+    // The holes of this index stay where they are, as a hint for the next build, which writes
+    // the new order over them (most edits keep the order).
+    if (!m_refs.Empty()) {
+        m_hintSize = m_refs.Size();
+        m_hintBase = m_base;
+    }
+    m_refs.Clear();
     m_cells.Clear();
     m_cols = m_rows = 1;
     m_shiftX = m_shiftY = 0;
@@ -61,58 +66,71 @@ void CBoardIndex::Build(const CPcb& pcb) {
     Clear();
     std::size_t total = 0;
     for (const CHoleSet* s : pcb) total += s->GetCount();
-    // The numbers are 32-bit; a board beyond that is painted from its lists.
-    if (total >= std::numeric_limits<std::uint32_t>::max()) return;
-    // The memory of the last index is used again unless it is far too large; without memory
-    // for it, the board is painted from its lists.
-    if (m_holes.Capacity() > 2 * total + kKeptHoles) {
-        m_holes.Release();
+    const auto unindexed = [this] {
+        m_refs.Release();
         m_cells.Release();
-    }
-    if (m_holes.Capacity() < total) m_hintSize = 0;
-    if (!m_holes.Reserve(total) || !m_cells.Reserve(total)) {
-        m_holes.Release();
-        m_cells.Release();
+        m_sets.clear();
         m_hintSize = 0;
-        return;
-    }
+        m_pcb = nullptr;
+    };
+    // The numbers are 32-bit.
+    if (total >= std::numeric_limits<std::uint32_t>::max()) return unindexed();
+    // The memory of the last index is used again unless it is far too large.
+    if (m_refs.Capacity() > 2 * total + kKeptHoles) unindexed();
+    if (m_refs.Capacity() < total) m_hintSize = 0;
+    if (!m_refs.Reserve(total) || !m_cells.Reserve(total)) return unindexed();
+
+    // The base lies half the reach below the first hole, so that holes on either side of it
+    // are found.
+    m_base = 0;
+    for (const CHoleSet* s : pcb)
+        if (!s->IsEmpty()) {
+            const auto a = reinterpret_cast<std::uintptr_t>(s->GetHead());
+            m_base = a > kReach / 2 ? (a - kReach / 2) & ~(kStep - 1) : 0;
+            break;
+        }
+
     // The grid over the board's bounds as they are held, checked against the holes on the
     // way; bounds that do not hold every hole are replaced by the holes' own afterwards.
     const bool held = pcb.m_minX <= pcb.m_maxX && pcb.m_minY <= pcb.m_maxY;
     if (held) SetGrid(pcb.m_minX, pcb.m_maxX, pcb.m_minY, pcb.m_maxY);
     std::int64_t minX = std::numeric_limits<std::int64_t>::max(), minY = minX;
     std::int64_t maxX = std::numeric_limits<std::int64_t>::min(), maxY = maxX;
+    std::uintptr_t outside = 0;  // not zero when a hole is out of reach of the base
     m_sets.reserve(pcb.GetCount());
     for (const CHoleSet* s : pcb) {
-        SetRange range{s, static_cast<std::uint32_t>(m_holes.Size()), 0, s->GetHead(),
-                       s->GetTail()};
+        SetRange range{s, static_cast<std::uint32_t>(m_refs.Size()), 0, s->GetHead(), s->GetTail()};
         for (CHole* h : *s) {
             // A walk of lists whose holes lie anywhere in memory waits for every hole; the
             // previous order, still ahead of what is written, tells where the coming holes
             // probably are.
-            if (const std::size_t ahead = m_holes.Size() + kHintAhead; ahead < m_hintSize)
-                __builtin_prefetch(m_holes.Data()[ahead]);
-            m_holes.PushBack(h);
+            if (const std::size_t ahead = m_refs.Size() + kHintAhead; ahead < m_hintSize)
+                __builtin_prefetch(Decode(m_hintBase, m_refs.Data()[ahead]));
+            const std::uintptr_t d = reinterpret_cast<std::uintptr_t>(h) - m_base;
+            outside |= (d >> 35) | (d & (kStep - 1));
+            m_refs.PushBack(static_cast<std::uint32_t>(d >> 3));
             m_cells.PushBack(CellOf(h->m_x, h->m_y));
             minX = std::min<std::int64_t>(minX, h->m_x);
             maxX = std::max<std::int64_t>(maxX, h->m_x);
             minY = std::min<std::int64_t>(minY, h->m_y);
             maxY = std::max<std::int64_t>(maxY, h->m_y);
         }
-        range.end = static_cast<std::uint32_t>(m_holes.Size());
+        range.end = static_cast<std::uint32_t>(m_refs.Size());
         m_sets.push_back(range);
     }
-    m_pcb = &pcb;
     m_hintSize = 0;
-    if (m_holes.Empty()) {
+    if (outside) return unindexed();
+    m_pcb = &pcb;
+    if (m_refs.Empty()) {
         SetGrid(0, 0, 0, 0);
         return;
     }
     if (!held || minX < pcb.m_minX || maxX > pcb.m_maxX || minY < pcb.m_minY || maxY > pcb.m_maxY) {
         SetGrid(minX, maxX, minY, maxY);
-        for (std::size_t n = 0; n < m_holes.Size(); ++n) {
-            if (n + kHintAhead < m_holes.Size()) __builtin_prefetch(m_holes[n + kHintAhead]);
-            m_cells[n] = CellOf(m_holes[n]->m_x, m_holes[n]->m_y);
+        for (std::size_t n = 0; n < m_refs.Size(); ++n) {
+            if (n + kHintAhead < m_refs.Size()) __builtin_prefetch(HoleAt(n + kHintAhead));
+            const CHole* h = HoleAt(n);
+            m_cells[n] = CellOf(h->m_x, h->m_y);
         }
     }
 }
@@ -140,9 +158,9 @@ CBoardIndex::CellRange CBoardIndex::Cells(std::int64_t x0, std::int64_t y0, std:
 
 std::size_t CBoardIndex::CountCandidates(std::int64_t x0, std::int64_t y0, std::int64_t x1,
                                          std::int64_t y1) const {
-    if (m_holes.Empty()) return 0;
+    if (m_refs.Empty()) return 0;
     std::size_t count = 0;
-    ForEachIn(Cells(x0, y0, x1, y1), 0, static_cast<std::uint32_t>(m_holes.Size()),
+    ForEachIn(Cells(x0, y0, x1, y1), 0, static_cast<std::uint32_t>(m_refs.Size()),
               [&](std::uint32_t) { ++count; });
     return count;
 }

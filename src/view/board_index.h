@@ -3,11 +3,11 @@
 //
 // The index keeps the holes in board order (sets in list order, holes in list order within a
 // set) and numbers them by that order; beside each hole it keeps the cell of the grid its
-// centre lies in, packed into four bytes. The cells are small (the board's extent is cut into
-// up to 65536 columns and rows), so a query hands back little more than the holes inside its
-// rectangle; it finds them by one pass over the packed cells in board order, which needs no
-// per-cell lists, keeps board order by itself, and reads four bytes a hole, never a hole. The
-// index is therefore built in one walk of the lists that writes twelve bytes a hole in order.
+// centre lies in (the board's extent cut into at most 256 columns and rows), in two bytes. A
+// query finds its holes by one pass over the cells in board order, which needs no per-cell
+// lists, keeps board order by itself and reads two bytes a hole, never a hole. A hole itself
+// is kept as four bytes, its distance in eight-byte steps from a base address, so the index
+// takes six bytes a hole and is built in one walk of the lists that writes them in order.
 //
 // The index points at the board's holes: it must be dropped whenever holes may have gone or
 // moved. The view drops it on every update notice of the document and after its own edits;
@@ -16,7 +16,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "platform/large_array.h"
@@ -37,14 +36,27 @@ class CBoardIndex {
         const CHole* tail;
     };
 
+    // The indexed holes by number.
+    class HoleList {
+      public:
+        explicit HoleList(const CBoardIndex& index) : m_index(index) {}
+        std::size_t size() const { return m_index.m_refs.Size(); }
+        CHole* operator[](std::size_t n) const { return m_index.HoleAt(n); }
+
+      private:
+        const CBoardIndex& m_index;
+    };
+
     bool IsBuilt() const { return m_pcb != nullptr; }
     // True when the index was built from this board and its sets still look as they did.
     bool Matches(const CPcb& pcb) const;
+    // Indexes the board; a board whose holes cannot be indexed (too many of them, or no
+    // memory) is left unindexed and painted from its lists.
     void Build(const CPcb& pcb);
     void Clear();
 
-    std::size_t HoleCount() const { return m_holes.Size(); }
-    std::span<CHole* const> Holes() const { return m_holes.View(); }
+    std::size_t HoleCount() const { return m_refs.Size(); }
+    HoleList Holes() const { return HoleList(*this); }
     const std::vector<SetRange>& Sets() const { return m_sets; }
 
     // The number of holes in the cells that the data rectangle [x0, x1] x [y0, y1] touches:
@@ -67,25 +79,34 @@ class CBoardIndex {
     CellRange Cells(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) const;
     std::uint32_t Column(std::int64_t x) const;
     std::uint32_t Row(std::int64_t y) const;
-    std::uint32_t CellOf(std::int64_t x, std::int64_t y) const { return Row(y) << 16 | Column(x); }
+    std::uint16_t CellOf(std::int64_t x, std::int64_t y) const {
+        return static_cast<std::uint16_t>(Row(y) << 8 | Column(x));
+    }
     // Sets the grid over [minX, maxX] x [minY, maxY].
     void SetGrid(std::int64_t minX, std::int64_t maxX, std::int64_t minY, std::int64_t maxY);
+    CHole* HoleAt(std::size_t n) const { return Decode(m_base, m_refs[n]); }
+    static CHole* Decode(std::uintptr_t base, std::uint32_t ref) {
+        return reinterpret_cast<CHole*>(base + (static_cast<std::uintptr_t>(ref) << 3));
+    }
     // Calls fn(number) for every number in [begin, end) whose cell is in cells, ascending.
     template <class Fn>
     void ForEachIn(const CellRange& cells, std::uint32_t begin, std::uint32_t end, Fn fn) const;
 
     const CPcb* m_pcb = nullptr;
     std::vector<SetRange> m_sets;
-    CLargeArray<CHole*> m_holes;         // in board order
-    CLargeArray<std::uint32_t> m_cells;  // m_cells[n]: row << 16 | column of hole n
+    // m_refs[n]: hole n as its distance from m_base in steps of eight bytes.
+    std::uintptr_t m_base = 0;
+    CLargeArray<std::uint32_t> m_refs;
+    CLargeArray<std::uint16_t> m_cells;  // m_cells[n]: row << 8 | column of hole n
     // The grid: origin, and cells a power of two wide and high, so that finding a hole's cell
-    // takes shifts; at most 65536 columns and rows.
+    // takes shifts; at most 256 columns and rows.
     std::int64_t m_originX = 0, m_originY = 0;
     int m_shiftX = 0, m_shiftY = 0;
     std::uint32_t m_cols = 1, m_rows = 1;
-    // After Clear, m_holes' memory still holds this many holes of the last index, in their
-    // order then; never read through.
+    // After Clear, m_refs' memory still holds this many holes of the last index, from the
+    // base then, in their order then; only ever handed to the prefetch, never read through.
     std::size_t m_hintSize = 0;
+    std::uintptr_t m_hintBase = 0;
 };
 
 template <class Fn>
@@ -94,12 +115,15 @@ void CBoardIndex::ForEachIn(const CellRange& cells, std::uint32_t begin, std::ui
     // Blocks of cells are tested for any hit first, which the compiler does with vector
     // instructions; most blocks of a small rectangle hold no hit at all.
     constexpr std::uint32_t kBlock = 32;
-    const std::uint32_t* c = m_cells.Data();
-    const std::uint32_t c0 = cells.c0, w = cells.c1 - cells.c0;
-    const std::uint32_t r0 = cells.r0 << 16, h = (cells.r1 - cells.r0) << 16;
-    const auto inside = [=](std::uint32_t cell) {
-        return static_cast<unsigned>((cell & 0xFFFF) - c0 <= w) &
-               static_cast<unsigned>((cell & 0xFFFF0000) - r0 <= h);
+    const std::uint16_t* c = m_cells.Data();
+    const std::uint16_t c0 = static_cast<std::uint16_t>(cells.c0);
+    const std::uint16_t w = static_cast<std::uint16_t>(cells.c1 - cells.c0);
+    const std::uint16_t r0 = static_cast<std::uint16_t>(cells.r0 << 8);
+    const std::uint16_t h = static_cast<std::uint16_t>((cells.r1 - cells.r0) << 8);
+    const auto inside = [=](std::uint16_t cell) {
+        const std::uint16_t dc = static_cast<std::uint16_t>((cell & 0xFF) - c0);
+        const std::uint16_t dr = static_cast<std::uint16_t>((cell & 0xFF00) - r0);
+        return static_cast<unsigned>(dc <= w) & static_cast<unsigned>(dr <= h);
     };
     std::uint32_t n = begin;
     for (; n + kBlock <= end; n += kBlock) {
@@ -116,7 +140,7 @@ void CBoardIndex::ForEachIn(const CellRange& cells, std::uint32_t begin, std::ui
 template <class Fn>
 void CBoardIndex::Query(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                         Fn fn) const {
-    if (m_holes.Empty()) return;
+    if (m_refs.Empty()) return;
     const CellRange cells = Cells(x0, y0, x1, y1);
     // The holes found lie far apart in the array and in memory: they are handed on in
     // batches, each first looked up and asked for in a short loop of independent loads, so
@@ -127,7 +151,7 @@ void CBoardIndex::Query(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
     std::size_t count = 0;
     const auto flush = [&](std::size_t set) {
         for (std::size_t i = 0; i < count; ++i) {
-            holes[i] = m_holes[numbers[i]];
+            holes[i] = HoleAt(numbers[i]);
             __builtin_prefetch(holes[i]);
         }
         for (std::size_t i = 0; i < count; ++i) fn(set, holes[i]);
@@ -153,11 +177,11 @@ void CBoardIndex::Visit(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::
         Query(x0, y0, x1, y1, fn);
         return;
     }
-    const std::size_t n = m_holes.Size();
+    const std::size_t n = m_refs.Size();
     for (std::size_t set = 0; set < m_sets.size(); ++set)
         for (std::size_t i = m_sets[set].begin; i < m_sets[set].end; ++i) {
-            if (i + kAhead < n) __builtin_prefetch(m_holes[i + kAhead]);
-            fn(set, m_holes[i]);
+            if (i + kAhead < n) __builtin_prefetch(HoleAt(i + kAhead));
+            fn(set, HoleAt(i));
         }
 }
 
