@@ -1,7 +1,9 @@
 // Where holes live in memory. A board of a million holes is walked whole by every edit and
 // every paint, so its holes are kept side by side: they come from large chunks, handed out in
-// order, and a chunk goes back to the system when its last hole is destroyed. Boards read,
-// copied for undo and thrown away again therefore stay compact, at 32 bytes a hole.
+// order, and a chunk is given back when its last hole is destroyed (chunks come from the
+// system in blocks of eight, in large pages where the system has them, and a block goes back
+// with its last chunk). Boards read, copied for undo and thrown away again therefore stay
+// compact, at 32 bytes a hole.
 // The program runs on one thread; the pool takes no lock.
 #pragma once
 #include <cstddef>
