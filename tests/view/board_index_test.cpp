@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <random>
+#include <vector>
 
 #include "view/board_drawing.h"
 #include "view_test_util.h"
@@ -101,6 +104,42 @@ TEST(BoardIndex, RefusesABoardThatChanged) {
     index.Clear();
     EXPECT_FALSE(index.IsBuilt());
     EXPECT_FALSE(index.Matches(pcb));
+}
+
+TEST(BoardIndex, RebuiltAfterAReorderAndAMoveHoldsTheBoardAsItIsThen) {
+    std::mt19937 rng(17);
+    ViewProgram p;
+    CPcb pcb;
+    for (const ViewSet& desc : CrowdedBoard(rng, 700)) {
+        auto* s = new CHoleSet(1);
+        for (auto [x, y] : desc.holes) s->AddTail(new CHole(x, y));
+        pcb.AddTail(s);
+    }
+    pcb.UpdateBounds();
+    CBoardIndex index;
+    index.Build(pcb);
+    // Built again over its own memory: after a reorder, and after a hole moved far outside
+    // the bounds the board holds (which are not updated).
+    index.Clear();
+    for (CHoleSet* s : pcb) s->Sort('y');
+    CHole* moved = pcb.GetTail()->FindIndex(5);
+    moved->m_x = pcb.m_maxX + 90000;
+    moved->m_y = pcb.m_minY - 70000;
+    index.Build(pcb);
+    ASSERT_TRUE(index.Matches(pcb));
+    std::vector<const CHole*> order;
+    for (const CHoleSet* s : pcb) order.insert(order.end(), s->begin(), s->end());
+    ASSERT_EQ(index.HoleCount(), order.size());
+    for (std::size_t n = 0; n < order.size(); ++n) ASSERT_EQ(index.Holes()[n], order[n]) << n;
+    std::vector<const CHole*> all;
+    index.Query(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX,
+                [&](std::size_t, const CHole* h) { all.push_back(h); });
+    EXPECT_TRUE(all == order);
+    std::vector<const CHole*> near;
+    index.Query(moved->m_x - 1, moved->m_y - 1, moved->m_x + 1, moved->m_y + 1,
+                [&](std::size_t, const CHole* h) { near.push_back(h); });
+    EXPECT_NE(std::find(near.begin(), near.end(), moved), near.end());
+    EXPECT_LT(near.size(), order.size() / 10);
 }
 
 // The pixels of a paint of every hole, with nothing left out, seen through clip.
