@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,11 +44,16 @@ void CheckLayout(const CDialogTemplate& t) {
     int minLeft = INT_MAX, minTop = INT_MAX;
     std::vector<const QWidget*> placed;
     for (const CControlTemplate& tc : t.controls) {
-        // Controls without an id share one name: take them in template order.
-        const auto all = w.findChildren<QWidget*>(QStringLiteral("ctrl%1").arg(tc.id));
-        const auto count = std::count_if(placed.begin(), placed.end(), [&](const QWidget* p) {
-            return p->objectName() == QStringLiteral("ctrl%1").arg(tc.id);
-        });
+        // Controls without an id share one name: take them in template order, group boxes
+        // apart, since a group box is lowered beneath the controls it frames.
+        const bool box = tc.kind == CtrlKind::GroupBox;
+        auto same = [&](const QWidget* p) {
+            return p->objectName() == QStringLiteral("ctrl%1").arg(tc.id) &&
+                   (qobject_cast<const QGroupBox*>(p) != nullptr) == box;
+        };
+        QList<QWidget*> all = w.findChildren<QWidget*>(QStringLiteral("ctrl%1").arg(tc.id));
+        all.removeIf([&](const QWidget* p) { return !same(p); });
+        const auto count = std::count_if(placed.begin(), placed.end(), same);
         ASSERT_LT(count, all.size());
         const QWidget* c = all[count];
         placed.push_back(c);
