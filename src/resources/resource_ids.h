@@ -70,6 +70,9 @@ constexpr int IDS_PANEL_ZERO_SHIFT_ONE_MOTIF = 33011;
 constexpr int IDS_PANEL_ONE_MOTIF_ZERO_SHIFT = 33012;
 constexpr int IDS_PANEL_ZERO_COUNT = 33013;
 constexpr int IDS_PANEL_SHORT_SHIFT = 33015;
+constexpr int IDS_UNIFY_UNDEFINED_TOOL = 33000;
+constexpr int IDS_UNIFY_NO_HOLES = 33003;
+constexpr int IDS_UNIFY_NO_DRILLS = 33004;
 
 // Dialogs.
 constexpr int IDD_ABOUTBOX = 100;

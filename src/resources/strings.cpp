@@ -68,6 +68,9 @@ constexpr Entry kStrings[] = {
     {33012, "Je-li v ose jeden motiv, posuv musí být nulový !"},
     {33013, "Počet kopií nesmí být nulový !"},
     {33015, "Posuv meší než 10 mm ! Pokračovat ?"},
+    {33000, "Vrták T%1 není definován, operace nebude provedena."},
+    {33003, "Nejsou načteny žádné diry, operace nebude provedena"},
+    {33004, "Nejsou načteny vrtáky, operace nebude provedena"},
     // The framework's own messages.
     {61704, "Soubor %1 nelze otevřít."},
     {61705, "Soubor %1 nelze uložit."},
