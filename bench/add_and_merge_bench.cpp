@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/tebo_app.h"
+#include "document/tebo_doc.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/control_holes.h"
@@ -13,6 +15,7 @@
 #include "operations/pre_drilling.h"
 #include "operations/unify_drills.h"
 #include "platform/headless/headless_host.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -40,9 +43,9 @@ struct Board {
     ~Board() { pcb.RemoveAllSets(); }
 
     // The setting-up between iterations takes far longer than most of these operations, so each
-// runs a fixed number of times.
+    // runs a fixed number of times.
 
-// Puts every hole back into its own tool's set and the drill table back as it was,
+    // Puts every hole back into its own tool's set and the drill table back as it was,
     // without creating or copying a hole.
     void Rebuild() {
         for (CHoleSet* s : pcb) s->RemoveAll();
@@ -128,6 +131,73 @@ void BM_AddPreDrilling(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AddPreDrilling)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The whole commands as the operator runs them, with their dialogs answered at once: the
+// frame around each operation (the undo copy of the usual frame, the bounds recomputed, the
+// drill table applied after unification) is part of what they take.
+struct Program {
+    Program() {
+        app.InitInstance();
+        doc = TheDocument();
+        Board& b = TheBoard();
+        doc->m_pPcb->CopyFrom(b.pcb);
+        for (const CDrill* d : b.drills)
+            doc->m_pDrills->AddTail(new CDrill(d->m_tool, d->m_diameter));
+        doc->m_pPcb->UpdateBounds();
+    }
+    CHeadlessHost host;  // outlives the application
+    CTeboApp app;
+    CTeboDoc* doc = nullptr;
+};
+
+void BM_Command(benchmark::State& state, int id) {
+    static Program p;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The board as it was: every set back to its own holes, the drill table rebuilt.
+        CPcb& pcb = *p.doc->m_pPcb;
+        Board& b = TheBoard();
+        pcb.RemoveAllSets();
+        pcb.CopyFrom(b.pcb);
+        p.doc->m_pDrills->DeleteAll();
+        for (const CDrill* d : b.drills)
+            p.doc->m_pDrills->AddTail(new CDrill(d->m_tool, d->m_diameter));
+        switch (id) {
+            case ID_EDIT_CONTROL_HOLES:
+                p.host.QueueDialog(IDD_CONTROL_HOLES, [](CHeadlessDialog& d) {
+                    d.Set(IDC_ADD_X, "120000");
+                    d.Click(IDOK_ID);
+                });
+                break;
+            case ID_EDIT_ORDER_NUMBER:
+                p.host.QueueDialog(IDD_ORDER_NUMBER, [](CHeadlessDialog& d) {
+                    d.Set(IDC_ADD_TEXT, "PM 1234567890 HFELOVZ");
+                    d.Set(IDC_ADD_X, "120000");
+                    d.Click(IDOK_ID);
+                });
+                break;
+            case ID_EDIT_PREDRILL:
+                p.host.QueueDialog(IDD_PREDRILL, [](CHeadlessDialog& d) { d.Click(IDOK_ID); });
+                break;
+            default:
+                break;
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(p.app.DoCommand(id));
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+    p.host.ClearTranscript();
+}
+BENCHMARK_CAPTURE(BM_Command, unify, ID_EDIT_UNIFY)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, control_holes, ID_EDIT_CONTROL_HOLES)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, order_number, ID_EDIT_ORDER_NUMBER)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Command, predrill, ID_EDIT_PREDRILL)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

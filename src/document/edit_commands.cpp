@@ -9,6 +9,10 @@
 #include "document/tebo_doc.h"
 #include "io/lpkf_export.h"
 #include "model/settings.h"
+#include "operations/control_holes_dlg.h"
+#include "operations/order_number_dlg.h"
+#include "operations/pre_drilling_dlg.h"
+#include "operations/unify_drills.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
@@ -67,9 +71,6 @@ void RunFrame(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc&)
     }
 }
 
-// An operation that has not been written yet: its command runs the frame around nothing.
-void NoOperation(CTeboDoc&) {}
-
 }  // namespace
 
 void CTeboDoc::RegisterEditCommands() {
@@ -112,13 +113,20 @@ void CTeboDoc::RegisterEditCommands() {
         ID_EDIT_PANELIZE, kUsual, [](CTeboDoc& d) { d.m_pPcb->Panelize(); }, sets);
     edit(
         ID_EDIT_DUPLICATES, kUsual, [](CTeboDoc& d) { d.m_pPcb->CheckDuplicates(); }, sets);
-    edit(ID_EDIT_CONTROL_HOLES, kUsual, NoOperation, setsAndDrills);
-    edit(ID_EDIT_ORDER_NUMBER, kUsual, NoOperation, setsAndDrills);
+    edit(
+        ID_EDIT_CONTROL_HOLES, kUsual, [](CTeboDoc& d) { AddControlHoles(*d.m_pPcb); },
+        setsAndDrills);
+    edit(
+        ID_EDIT_ORDER_NUMBER, kUsual,
+        [](CTeboDoc& d) { AddOrderNumber(*d.m_pPcb, d.m_pDrills.get()); }, setsAndDrills);
     // Unification and pre-drilling change the drill table too; they cannot be undone.
-    edit(ID_EDIT_UNIFY, kDropUndo | kBounds | kDrillsAfter | kViews | kData | kDrills, NoOperation,
-         setsAndDrills);
-    edit(ID_EDIT_PREDRILL, kDropUndo | kBounds | kViews | kData | kDrills, NoOperation,
-         setsAndDrills);
+    edit(
+        ID_EDIT_UNIFY, kDropUndo | kBounds | kDrillsAfter | kViews | kData | kDrills,
+        [](CTeboDoc& d) { UnifyDrills(*d.m_pPcb, d.m_pDrills.get(), AppSettings().m_unifRound); },
+        setsAndDrills);
+    edit(
+        ID_EDIT_PREDRILL, kDropUndo | kBounds | kViews | kData | kDrills,
+        [](CTeboDoc& d) { AddPreDrilling(*d.m_pPcb, d.m_pDrills.get()); }, setsAndDrills);
     // Clearing the selection changes no data: nothing is marked modified.
     edit(
         ID_EDIT_CLEAR_SELECTION, kBackup | kViews,

@@ -85,6 +85,9 @@ constexpr int IDD_DUPLICATES = 167;
 constexpr int IDD_DUPLICATES_PROGRESS = 168;
 constexpr int IDD_SUBOPTIMIZE_PROGRESS = 169;
 constexpr int IDD_PATH_PROGRESS = 176;
+constexpr int IDD_ORDER_NUMBER = 172;
+constexpr int IDD_CONTROL_HOLES = 174;
+constexpr int IDD_PREDRILL = 175;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -123,5 +126,21 @@ constexpr int IDC_PATH_SET_BEFORE = 1273;
 constexpr int IDC_PATH_SET_AFTER = 1274;
 constexpr int IDC_PATH_BAR = 1275;
 constexpr int IDC_PATH_STOP = 1276;
+// The dialogs that add holes: order number, control holes, pre-drilling.
+constexpr int IDC_ADD_TEXT = 1151;
+constexpr int IDC_ADD_X = 1152;
+constexpr int IDC_ADD_Y = 1153;
+constexpr int IDC_ADD_0DEG = 1154;  // first of the four orientation buttons
+constexpr int IDC_ADD_90DEG = 1118;
+constexpr int IDC_ADD_180DEG = 1119;
+constexpr int IDC_ADD_270DEG = 1120;
+constexpr int IDC_ADD_SET_LIST = 1018;
+constexpr int IDC_ADD_DISTANCE = 1163;
+constexpr int IDC_PREDRILL_USED = 1156;
+constexpr int IDC_PREDRILL_LIST = 1157;
+constexpr int IDC_PREDRILL_TOOL = 1159;
+constexpr int IDC_PREDRILL_CHOOSE = 1160;
+constexpr int IDC_PREDRILL_ADD = 1161;
+constexpr int IDC_PREDRILL_REMOVE = 1162;
 
 }  // namespace tebo

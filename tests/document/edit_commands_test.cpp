@@ -128,6 +128,8 @@ TEST_P(Frame, BacksUpRunsTheOperationAndMarksTheDocument) {
     const FrameCase& c = GetParam();
     Board({{1, {{10, 5}, {30, 40}, {10, 20}}}, {2, {{20, 7}}, 0}, {3, {}}});
     Drill(1, 315);
+    Drill(2, 400);
+    Drill(3, 500);
     Select(0, 1);
     Pcb().m_minX = -1;  // stale
     const std::string before = Text(Pcb());
@@ -184,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{kOrderNumber, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
                   "modified 1 data 1 drills 0"},
         // Unification and pre-drilling change the drill table as well and cannot be undone.
-        FrameCase{kUnify, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", false,
+        // Each tool becomes its diameter in hundredths of a millimetre, by steps of 0.05.
+        FrameCase{kUnify, "T80 (10,5) (30,40)* (10,20) | T100 (20,7) | T125", "10 5 30 40", false,
                   "modified 1 data 1 drills 1"},
         FrameCase{kPredrill, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", false,
                   "modified 1 data 1 drills 1"},
@@ -197,11 +200,12 @@ TEST_F(EditCommands, SuboptimisationAndUnificationApplyTheDrillTable) {
     Board({{1, {{1, 1}}}, {2, {{2, 2}}}});
     Drill(1, 315);
     Drill(2, 400);
-    for (int id : {kSuboptimize, kUnify}) {
+    // Unification applies the table it rebuilt: T2 of 400 has become T100 of 394.
+    for (auto [id, tailRadius] : {std::pair{kSuboptimize, 200}, {kUnify, 197}}) {
         for (CHoleSet* s : Pcb()) s->m_radius = 1;
         ASSERT_TRUE(p.App().DoCommand(id));
         EXPECT_EQ(Pcb().GetHead()->m_radius, 157) << id;
-        EXPECT_EQ(Pcb().GetTail()->m_radius, 200) << id;
+        EXPECT_EQ(Pcb().GetTail()->m_radius, tailRadius) << id;
     }
 }
 
