@@ -96,13 +96,15 @@ CHoleSet* FindPreDrillSet(CPcb& pcb, const std::string& preDrillText) {
     return tool ? FirstSetOfTool(pcb, *tool) : nullptr;
 }
 
-bool AppendPreDrilling(CPcb& pcb, const std::string& preDrillText, const CHoleSet& collection) {
+bool AppendPreDrilling(CPcb& pcb, const std::string& preDrillText, CHoleSet& collection) {
     CHoleSet* target = FindPreDrillSet(pcb, preDrillText);
     if (!target) {
         AfxMessageBox("Sada der nenalezena !", MB_OK);
         return false;
     }
-    for (const CHole* h : collection) target->AddTail(new CHole(h->m_x, h->m_y));
+    // The collection's holes are fresh copies already, and it is thrown away afterwards:
+    // moving them gives the set what copies of them would.
+    target->AppendAll(collection);
     return true;
 }
 

@@ -38,8 +38,8 @@ void CollectPreDrillHoles(const CPcb& pcb, const std::vector<std::string>& lines
 // The first set of the pre-drill text's tool, or null ("?" names none, not even a set whose
 // tool number happens to be -1).
 CHoleSet* FindPreDrillSet(CPcb& pcb, const std::string& preDrillText);
-// Appends copies of the collection's holes, unselected, at the end of the pre-drill set.
+// Moves the collection's holes (copies, unselected) in order to the end of the pre-drill set.
 // Without such a set, shows "Sada der nenalezena !" and changes nothing; returns false then.
-bool AppendPreDrilling(CPcb& pcb, const std::string& preDrillText, const CHoleSet& collection);
+bool AppendPreDrilling(CPcb& pcb, const std::string& preDrillText, CHoleSet& collection);
 
 }  // namespace tebo

@@ -135,6 +135,7 @@ TEST_F(PreDrilling, CopiesOfTheListedToolsFollowThePreDrillSetsOwnHoles) {
     ASSERT_TRUE(AppendPreDrilling(pcb, " T1" + kTen + "0.90", collection));
     EXPECT_EQ(Text(pcb),
               "T1 (1,1) (60,0) (50,0) (51,0) | T5 (50,0) (51,0) | T6 (60,0)* | T7 (70,0)");
+    EXPECT_TRUE(collection.IsEmpty());  // its holes are the pre-drill set's now
     EXPECT_TRUE(Messages().empty());
 }
 
