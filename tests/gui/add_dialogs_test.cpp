@@ -73,6 +73,10 @@ TEST_F(AddDialogs, TheOrderNumberTextIsTypedInCapitalsAndOtherCharactersAreRefus
                                QStringLiteral(" T2\t0.80")}));
         EXPECT_EQ(0, w.GetCurSel(1018));
         text->setFocus();
+        // The field does not scroll: it takes only what its width shows.
+        for (int i = 0; i < 28; ++i) Press(text, Qt::Key_1, QStringLiteral("1"));
+        EXPECT_EQ(std::string(27, '1'), w.GetItemText(1151));
+        w.SetItemText(1151, "");
         Press(text, Qt::Key_P, QStringLiteral("p"));
         Press(text, Qt::Key_1, QStringLiteral("1"));
         Press(text, Qt::Key_Z, QStringLiteral("z"));
@@ -88,7 +92,7 @@ TEST_F(AddDialogs, TheOrderNumberTextIsTypedInCapitalsAndOtherCharactersAreRefus
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(1151, w.GetFocus());
         EXPECT_EQ(QStringLiteral("P1ZA"), text->selectedText());
-        text->setText(QStringLiteral("P1Z"));
+        w.SetItemText(1151, "P1Z");
         w.SetCurSel(1018, 1);
         test::Child<QPushButton>(&w, QStringLiteral("ctrl1"))->click();
     });
