@@ -182,15 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{kDuplicates, "T1 (10,5) (30,40) (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
                   "modified 1 data 1 drills 0", 167},
         FrameCase{kControlHoles, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
-                  "modified 1 data 1 drills 0"},
+                  "modified 1 data 1 drills 0", 174},
         FrameCase{kOrderNumber, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", true,
-                  "modified 1 data 1 drills 0"},
+                  "modified 1 data 1 drills 0", 172},
         // Unification and pre-drilling change the drill table as well and cannot be undone.
         // Each tool becomes its diameter in hundredths of a millimetre, by steps of 0.05.
         FrameCase{kUnify, "T80 (10,5) (30,40)* (10,20) | T100 (20,7) | T125", "10 5 30 40", false,
                   "modified 1 data 1 drills 1"},
         FrameCase{kPredrill, "T1 (10,5) (30,40)* (10,20) | T2 (20,7) | T3", "10 5 30 40", false,
-                  "modified 1 data 1 drills 1"},
+                  "modified 1 data 1 drills 1", 175},
         // Clearing the selection marks nothing modified and keeps the bounds.
         FrameCase{kClearSelection, "T1 (10,5) (30,40) (10,20) | T2 (20,7) | T3", "-1 5 30 40", true,
                   "modified 0 data 0 drills 0"}),
