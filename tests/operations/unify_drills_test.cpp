@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "operations/edit_test_util.h"
 #include "platform/headless/headless_host.h"
 
