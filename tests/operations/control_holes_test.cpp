@@ -44,7 +44,7 @@ TEST_P(ControlHoleRow, GivesEverySetOneHoleAfterItsOwn) {
     const RowCase& c = GetParam();
     // A hidden set and an empty set get their hole like any other.
     AddBoard(pcb, {{1, {{1, 1}}}, {2, {}, 0}, {3, {{3, 3}}}});
-    pcb.GetHead()->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetHead(), true);
     ASSERT_TRUE(AddControlHoleRow(pcb, c.x, c.y, c.orientation, c.distance));
     EXPECT_EQ(Text(pcb), c.board);
     EXPECT_TRUE(Messages().empty());

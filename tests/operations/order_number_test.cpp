@@ -192,7 +192,7 @@ class OrderNumber : public ::testing::Test {
 
 TEST_F(OrderNumber, HolesFollowTheExistingHolesOfTheFirstSetOfTheTool) {
     AddBoard(pcb, {{2, {{5, 5}}}, {1, {{9, 9}}}, {2, {{7, 7}}}});
-    pcb.GetHead()->GetHead()->SetSelected(true);
+    pcb.GetHead()->SelectHole(pcb.GetHead()->GetHead(), true);
     ASSERT_TRUE(AddOrderNumberHoles(pcb, 2, "1", 1000, 2000, 0));
     EXPECT_EQ(Text(pcb),
               "T2 (5,5)* (1000,2072) (1036,2108) (1072,2144) (1072,2108) (1072,2072) "

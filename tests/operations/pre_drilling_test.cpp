@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreDrilling, CopiesOfTheListedToolsFollowThePreDrillSetsOwnHoles) {
     AddBoard(pcb, {{1, {{1, 1}}}, {5, {{50, 0}, {51, 0}}}, {6, {{60, 0}}}, {7, {{70, 0}}}});
-    pcb.FindIndex(2)->GetHead()->SetSelected(true);
+    pcb.FindIndex(2)->SelectHole(pcb.FindIndex(2)->GetHead(), true);
     CHoleSet collection;
     CollectPreDrillHoles(pcb, {" T6\t3.00", " T5\t2.60", " T9\t3.00"}, collection);
     ASSERT_TRUE(AppendPreDrilling(pcb, " T1" + kTen + "0.90", collection));
