@@ -29,6 +29,7 @@ CTeboDoc::CTeboDoc()
     RegisterFileCommands();
     RegisterEditCommands();
     RegisterViewCommands();
+    RegisterExcellonCommands();
 }
 
 CTeboDoc::~CTeboDoc() {

@@ -70,6 +70,8 @@ class CTeboDoc : public CDocument {
     void RegisterFileCommands();
     void RegisterEditCommands();
     void RegisterViewCommands();
+    void RegisterExcellonCommands();
+    void OnImportExcellon();
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);
     bool SaveWithMode(FileMode mode, const std::string& path, bool saveAs);

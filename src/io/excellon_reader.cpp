@@ -71,6 +71,7 @@ class CExcellonReader {
         EndPath();
         if (!m_board.error.empty()) return;
         if (m_board.sets.empty()) {
+            m_board.anyFormat = true;
             m_board.error = unknown > known || !m_sawExcellon
                                 ? "Soubor není ve formátu Excellon."
                                 : "Soubor ve formátu Excellon neobsahuje žádné díry.";
@@ -84,6 +85,12 @@ class CExcellonReader {
   private:
     void Fail(std::string text) {
         if (m_board.error.empty()) m_board.error = std::move(text);
+    }
+
+    // An error that no choice of number format could avoid.
+    void FailAnyFormat(std::string text) {
+        if (m_board.error.empty()) m_board.anyFormat = true;
+        Fail(std::move(text));
     }
 
     void FailRange() {
@@ -124,7 +131,7 @@ class CExcellonReader {
         }
         if (line.starts_with("ICI")) {
             if (line.find("ON") != std::string_view::npos)
-                Fail(
+                FailAnyFormat(
                     Format("Soubor používá přírůstkové souřadnice (ICI,ON na řádku %d), "
                            "ty program nečte.",
                            m_line));
@@ -156,7 +163,7 @@ class CExcellonReader {
             switch (letter) {
                 case 'T':
                     if (n.point || n.tooLong || n.mantissa > 100000000) {
-                        Fail(Format("Chybné číslo nástroje na řádku %d.", m_line));
+                        FailAnyFormat(Format("Chybné číslo nástroje na řádku %d.", m_line));
                         return;
                     }
                     tool = static_cast<int>(n.mantissa) * (n.negative ? -1 : 1);
@@ -175,7 +182,7 @@ class CExcellonReader {
                     else if (IsCode(n, 93))
                         zeroSet = true;
                     else if (IsCode(n, 91)) {
-                        Fail(
+                        FailAnyFormat(
                             Format("Soubor používá přírůstkové souřadnice (G91 na řádku %d), "
                                    "ty program nečte.",
                                    m_line));

@@ -38,6 +38,7 @@ struct CExcellonToolHoles {
 
 struct CExcellonBoard {
     std::string error;                     // empty when the file was read
+    bool anyFormat = false;                // the error is the same under every number format
     std::vector<CExcellonToolHoles> sets;  // one per tool, in the order of first use
     std::int64_t holes = 0;                // drill hits, repeats included
     std::int64_t slots = 0;                // G85 slots and routed paths

@@ -20,6 +20,7 @@ constexpr int CBN_SELCHANGE = 1;
 constexpr int CBN_DBLCLK = 2;
 constexpr int STN_CLICKED = 0;
 constexpr int STN_DBLCLK = 1;
+constexpr int EN_CHANGE = 0x0300;
 
 class CDialog {
   public:

@@ -33,6 +33,7 @@ TypeResult CStateDialogWindow::Type(int id, const std::string& text) {
         ShowChange(id, DialogChange::EditSelection, -1);
         if (m_state.Find(id)->kind == CtrlKind::ComboBox)
             ShowChange(id, DialogChange::Selection, -1);
+        if (m_state.Find(id)->kind == CtrlKind::Edit) Notify(id, EN_CHANGE);
     }
     return result;
 }

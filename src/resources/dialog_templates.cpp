@@ -6,7 +6,8 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
     std::vector<const CDialogTemplate*> all;
     for (const auto* group :
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
-          &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates()})
+          &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates(),
+          &ExcellonDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

@@ -13,6 +13,7 @@ const std::vector<CDialogTemplate>& ViewDialogTemplates();
 const std::vector<CDialogTemplate>& TidyDialogTemplates();
 const std::vector<CDialogTemplate>& PathDialogTemplates();
 const std::vector<CDialogTemplate>& AddDialogTemplates();
+const std::vector<CDialogTemplate>& ExcellonDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

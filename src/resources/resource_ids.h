@@ -15,6 +15,7 @@ constexpr int ID_FILE_SAVE_DRILLS_AS = 32773;
 constexpr int ID_FILE_IMPORT = 32774;
 constexpr int ID_EXPORT_LPKF = 32837;
 constexpr int ID_EXPORT_HPGL = 32838;
+constexpr int ID_EXPORT_EXCELLON = 32839;
 
 // Edit commands.
 constexpr int ID_EDIT_SORT_X = 32777;
@@ -80,6 +81,7 @@ constexpr int IDD_ZOOM = 133;
 constexpr int IDD_SHIFT = 165;
 constexpr int IDD_CORRECT = 170;
 constexpr int IDD_COEFFICIENT = 171;
+constexpr int IDD_EXCELLON_IMPORT = 180;
 constexpr int IDD_PANELIZE = 161;
 constexpr int IDD_DUPLICATES = 167;
 constexpr int IDD_DUPLICATES_PROGRESS = 168;
@@ -142,5 +144,15 @@ constexpr int IDC_PREDRILL_TOOL = 1159;
 constexpr int IDC_PREDRILL_CHOOSE = 1160;
 constexpr int IDC_PREDRILL_ADD = 1161;
 constexpr int IDC_PREDRILL_REMOVE = 1162;
+constexpr int IDC_EXC_NOTE = 1401;
+constexpr int IDC_EXC_METRIC = 1402;
+constexpr int IDC_EXC_INCH = 1403;
+constexpr int IDC_EXC_LEADING = 1404;
+constexpr int IDC_EXC_TRAILING = 1405;
+constexpr int IDC_EXC_INTEGER = 1406;
+constexpr int IDC_EXC_DECIMAL = 1407;
+constexpr int IDC_EXC_SHIFT = 1408;
+constexpr int IDC_EXC_COUNTS = 1409;
+constexpr int IDC_EXC_SIZE = 1410;
 
 }  // namespace tebo

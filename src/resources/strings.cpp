@@ -26,6 +26,8 @@ constexpr Entry kStrings[] = {
     {32773, "Uloží soubor vrtáků pod novým jménem\nUložit vrtáky jako"},
     {32837, "Export vrtacích dat do souborů pro vrtačku LPKF"},
     {32838, "Export souborů ve formátu HPGL pro vrtačku LPKF"},
+    {32774, "Načte vrtací data ze souboru ve formátu Excellon\nImport Excellon"},
+    {32839, "Export vrtacích dat do souboru ve formátu Excellon"},
     {32777, "Seřadí pořadí vrtání děr podle souřadnice X\n Seřazení souřadnic podle osy X"},
     {32778, "Seřadí pořadí vrtání děr podle souřadnice Y\n Seřazení souřadnic podle osy Y"},
     {32779, "Provede částečnou optimalizaci seřazení děr\nSuboptimalizace"},

@@ -303,9 +303,8 @@ TEST(FileCommands, SaveCommandsAreEnabledByTheirRules) {
     p.Write("empty-set.drl", "T5\r\n");
     ASSERT_TRUE(p.Start());
     for (int id : {57603, 57604, 32772, 32773}) EXPECT_FALSE(p.App().IsCommandEnabled(id)) << id;
-    for (int id : {57600, 57601, 32771}) EXPECT_TRUE(p.App().IsCommandEnabled(id)) << id;
-    EXPECT_FALSE(p.App().IsCommandEnabled(32774));  // Import has no handler
-    p.OpenData("empty-set.drl");                    // one set without holes still counts
+    for (int id : {57600, 57601, 32771, 32774}) EXPECT_TRUE(p.App().IsCommandEnabled(id)) << id;
+    p.OpenData("empty-set.drl");  // one set without holes still counts
     EXPECT_TRUE(p.App().IsCommandEnabled(57603));
     EXPECT_TRUE(p.App().IsCommandEnabled(57604));
     EXPECT_FALSE(p.App().IsCommandEnabled(32772));

@@ -144,7 +144,9 @@ TEST_F(DialogTest, RadioGroupsDigitOnlyEditsAndCancelling) {
     EXPECT_EQ(IDCANCEL, m_host.DoModal(dlg));
     EXPECT_EQ(150, dlg.m_x);
     EXPECT_EQ(1, dlg.m_unit);
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{1114, BN_CLICKED}}), dlg.m_commands);
+    // The digit taken is reported as a change of the edit (the refused letter is not).
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{1112, EN_CHANGE}, {1114, BN_CLICKED}}),
+              dlg.m_commands);
 
     // An empty number is refused with the framework's message; the dialog stays, with the
     // focus on the field. Corrected, OK stores both values.

@@ -93,11 +93,12 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
     EXPECT_EQ(
         (std::vector<std::string>{"&Soubor", "Úpr&avy", "Nas&tavení", "&Zobrazit", "&Nápověda"}),
         popups);
-    EXPECT_EQ((std::vector<std::string>{
-                  "&Otevřít...\tCtrl+O", "&Uložit\tCtrl+S", "Uložit j&ako...", "-", "&Import",
-                  "> &Export", "  LPK&F", "  &HPGL", "-", "Otevřít &vrtáky...", "Uložit v&rtáky",
-                  "Uložit vr&táky jako...", "-", "&Zrušit vše\tCtrl+N", "&Konec"}),
-              Describe(w->findChild<QMenu*>(QStringLiteral("menu0"))));
+    EXPECT_EQ(
+        (std::vector<std::string>{"&Otevřít...\tCtrl+O", "&Uložit\tCtrl+S", "Uložit j&ako...", "-",
+                                  "&Import", "> &Export", "  LPK&F", "  &HPGL", "  E&xcellon", "-",
+                                  "Otevřít &vrtáky...", "Uložit v&rtáky", "Uložit vr&táky jako...",
+                                  "-", "&Zrušit vše\tCtrl+N", "&Konec"}),
+        Describe(w->findChild<QMenu*>(QStringLiteral("menu0"))));
     EXPECT_EQ(
         (std::vector<std::string>{"&Zadat zoom", "Zvě&tšit\tPgUp", "Z&menšit\tPgDn", "&100 %\tHome",
                                   "&Vše\tEnd", "-", "&Panel nástrojů", "&Stavový řádek"}),
@@ -133,10 +134,10 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
               panes);
     EXPECT_EQ(QStringLiteral("  100 %"), w->Pane(2)->text());
 
-    // Commands without a handler stay disabled; the open command is there.
+    // Commands without a handler stay disabled; the open and import commands are there.
     w->UpdateCommandUI();
     EXPECT_FALSE(w->CommandAction(ID_FILE_PRINT)->isEnabled());
-    EXPECT_FALSE(w->CommandAction(ID_FILE_IMPORT)->isEnabled());
+    EXPECT_TRUE(w->CommandAction(ID_FILE_IMPORT)->isEnabled());
     EXPECT_TRUE(w->CommandAction(ID_FILE_OPEN)->isEnabled());
 
     // The toolbar and status bar commands show and hide the bars, with their check marks.

@@ -1,0 +1,78 @@
+// The Excellon import and export of the document.
+#include "app/app_context.h"
+#include "app/settings.h"
+#include "document/excellon_import_dlg.h"
+#include "document/tebo_doc.h"
+#include "io/excellon_format.h"
+#include "io/excellon_reader.h"
+#include "io/excellon_writer.h"
+#include "platform/format.h"
+#include "platform/host.h"
+#include "platform/input_file.h"
+#include "platform/message_box.h"
+#include "platform/win_app.h"
+#include "resources/resource_ids.h"
+#include "resources/strings.h"
+
+namespace tebo {
+
+namespace {
+
+constexpr const char* kExcellonFilter =
+    "Excellon (*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc)|"
+    "*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc|All Files (*.*)|*.*||";
+
+}  // namespace
+
+void CTeboDoc::RegisterExcellonCommands() {
+    OnCommand(ID_FILE_IMPORT, [this] { OnImportExcellon(); });
+    OnCommand(
+        ID_EXPORT_EXCELLON,
+        [this] {
+            const CSettings& settings = AppSettings();
+            ExportExcellon(*m_pPcb, *m_pDrills, m_dataPath, settings.m_cUnits != 0,
+                           settings.m_undefSize);
+        },
+        [this](CCmdUI& ui) { ui.Enable(HasSets()); });
+}
+
+void CTeboDoc::OnImportExcellon() {
+    // Both the board and the drill table are replaced: whatever is unsaved is asked about.
+    if (!SaveModified()) return;
+    CWinApp* app = AfxGetApp();
+    CFileDialogRequest request;
+    request.open = true;
+    request.filter = kExcellonFilter;
+    request.fileMustExist = true;
+    request.pathMustExist = true;
+    std::string path;
+    if (!app || !app->DoPromptFileName(path, request)) return;
+    std::string bytes;
+    CInputFile file;
+    if (!file.Open(path) || !file.ReadAll(bytes)) {
+        AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC), path),
+                      MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    const CExcellonDetection detected = DetectExcellonFormat(bytes);
+    const int undefinedDiameter = AppSettings().m_undefSize;
+    // What no choice of format could change is said before the dialog.
+    const CExcellonBoard probe =
+        ReadExcellon(bytes, detected.format, CExcellonOptions{true, undefinedDiameter});
+    if (!probe.Ok() && probe.anyFormat) {
+        AfxMessageBox(probe.error, MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    CExcellonImportDlg dlg(bytes, detected, undefinedDiameter);
+    if (dlg.DoModal() != IDOK) return;
+
+    OnNewDocument();  // untitled, empty board and drill table, no undo copy
+    StoreExcellonBoard(dlg.m_board, *m_pPcb, *m_pDrills);
+    m_dataModified = 1;
+    m_drillsModified = 1;
+    SetModifiedFlag(true);
+    m_pPcb->ApplyDrillTable();
+    UpdateAllViews(nullptr);
+}
+
+}  // namespace tebo

@@ -1,0 +1,127 @@
+#include "document/excellon_import_dlg.h"
+
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "resources/resource_ids.h"
+
+namespace tebo {
+
+namespace {
+
+const char kBadDigits[] =
+    "Počet číslic před i za desetinnou tečkou musí být 0 až 9, celkem 1 až 9.";
+
+// A digit count typed into one of the two edits: one digit.
+bool DigitCount(const std::string& text, int& value) {
+    if (text.size() != 1) return false;
+    value = ParseAtoi(text);
+    return value >= 0 && value <= kExcellonMaxDigits;
+}
+
+}  // namespace
+
+CExcellonImportDlg::CExcellonImportDlg(std::string_view bytes, const CExcellonDetection& detected,
+                                       int undefinedDiameter)
+    : CDialog(IDD_EXCELLON_IMPORT),
+      m_bytes(bytes),
+      m_detected(detected),
+      m_undefinedDiameter(undefinedDiameter) {
+    m_units = detected.format.metric ? 0 : 1;
+    m_zeros = detected.format.leadingOmitted ? 0 : 1;
+    m_integerDigits = std::to_string(detected.format.integerDigits);
+    m_decimalDigits = std::to_string(detected.format.decimalDigits);
+}
+
+bool CExcellonImportDlg::Choice(CExcellonFormat& format, CExcellonOptions& options) const {
+    int integer = 0, decimal = 0;
+    if (!DigitCount(m_integerDigits, integer) || !DigitCount(m_decimalDigits, decimal) ||
+        integer + decimal < 1 || integer + decimal > kExcellonMaxDigits)
+        return false;
+    format.metric = m_units == 0;
+    format.leadingOmitted = m_zeros == 0;
+    format.integerDigits = integer;
+    format.decimalDigits = decimal;
+    options.shiftToOrigin = m_shift != 0;
+    options.undefinedDiameter = m_undefinedDiameter;
+    return true;
+}
+
+bool CExcellonImportDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    Window()->LimitText(IDC_EXC_INTEGER, 1);
+    Window()->LimitText(IDC_EXC_DECIMAL, 1);
+    SetDlgItemText(IDC_EXC_NOTE, m_detected.Guessed()
+                                     ? "Soubor formát čísel neuvádí celý, zbytek byl odhadnut."
+                                     : "Formát čísel je uveden v souboru.");
+    ShowSummary();
+    return true;
+}
+
+void CExcellonImportDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Radio(pDX, IDC_EXC_METRIC, m_units);
+    DDX_Radio(pDX, IDC_EXC_LEADING, m_zeros);
+    DDX_Text(pDX, IDC_EXC_INTEGER, m_integerDigits);
+    DDX_Text(pDX, IDC_EXC_DECIMAL, m_decimalDigits);
+    DDX_Check(pDX, IDC_EXC_SHIFT, m_shift);
+}
+
+void CExcellonImportDlg::OnCommand(int id, int code) {
+    switch (id) {
+        case IDC_EXC_METRIC:
+        case IDC_EXC_INCH:
+        case IDC_EXC_LEADING:
+        case IDC_EXC_TRAILING:
+        case IDC_EXC_SHIFT:
+        case IDC_EXC_INTEGER:
+        case IDC_EXC_DECIMAL:
+            UpdateData(true);
+            ShowSummary();
+            return;
+        default:
+            CDialog::OnCommand(id, code);
+    }
+}
+
+void CExcellonImportDlg::ShowSummary() {
+    CExcellonFormat format;
+    CExcellonOptions options;
+    if (!Choice(format, options)) {
+        SetDlgItemText(IDC_EXC_COUNTS, kBadDigits);
+        SetDlgItemText(IDC_EXC_SIZE, "");
+        return;
+    }
+    const CExcellonBoard board = ReadExcellon(m_bytes, format, options);
+    SetDlgItemText(IDC_EXC_COUNTS, board.Ok() ? ExcellonCountsText(board) : board.error);
+    SetDlgItemText(IDC_EXC_SIZE, board.Ok() ? ExcellonSizeText(board) : "");
+}
+
+void CExcellonImportDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    CExcellonFormat format;
+    CExcellonOptions options;
+    if (!Choice(format, options)) {
+        AfxMessageBox(kBadDigits, MB_ICONEXCLAMATION | MB_OK);
+        return;
+    }
+    CExcellonBoard board = ReadExcellon(m_bytes, format, options);
+    if (!board.Ok()) {
+        AfxMessageBox(board.error, MB_ICONEXCLAMATION | MB_OK);
+        return;  // the operator may correct the format or cancel
+    }
+    m_board = std::move(board);
+    EndDialog(IDOK);
+}
+
+std::string ExcellonCountsText(const CExcellonBoard& board) {
+    return Format("Děr %lld, nástrojů %zu, drážek %lld", static_cast<long long>(board.holes),
+                  board.sets.size(), static_cast<long long>(board.slots));
+}
+
+std::string ExcellonSizeText(const CExcellonBoard& board) {
+    const double width = static_cast<double>(board.maxX - board.minX);
+    const double height = static_cast<double>(board.maxY - board.minY);
+    return Format("Deska %.2f x %.2f mm (%.3f x %.3f in)", width * 0.0254, height * 0.0254,
+                  width / 1000.0, height / 1000.0);
+}
+
+}  // namespace tebo

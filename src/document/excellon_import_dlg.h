@@ -1,0 +1,47 @@
+// The import dialog of standard Excellon files (resource 180): the number format the file is
+// read with, as detected and as the operator corrects it, the shift to the origin, and what
+// the file gives under the current choice.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "io/excellon_format.h"
+#include "io/excellon_reader.h"
+#include "platform/dialog.h"
+
+namespace tebo {
+
+class CExcellonImportDlg : public CDialog {
+  public:
+    CExcellonImportDlg(std::string_view bytes, const CExcellonDetection& detected,
+                       int undefinedDiameter);
+
+    int m_units = 0;  // 0 millimetres, 1 inches
+    int m_zeros = 0;  // 0 leading zeros left out (TZ), 1 trailing zeros left out (LZ)
+    std::string m_integerDigits;
+    std::string m_decimalDigits;
+    int m_shift = 1;
+    // The holes read with the format OK accepted.
+    CExcellonBoard m_board;
+
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnCommand(int id, int code) override;
+    void OnOK() override;
+
+    // The format and options of the dialog's members; false when the digits are not valid.
+    bool Choice(CExcellonFormat& format, CExcellonOptions& options) const;
+
+  private:
+    void ShowSummary();
+
+    std::string_view m_bytes;
+    const CExcellonDetection m_detected;
+    const int m_undefinedDiameter;
+};
+
+// "Děr 287, nástrojů 6, drážek 0" and "85.17 x 49.43 mm (3.353 x 1.946 in)".
+std::string ExcellonCountsText(const CExcellonBoard& board);
+std::string ExcellonSizeText(const CExcellonBoard& board);
+
+}  // namespace tebo

@@ -1,0 +1,87 @@
+// The Excellon export command: the file name, its bytes in either units, the question before
+// an existing file is replaced, and the messages on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/settings.h"
+#include "document/tebo_doc.h"
+#include "model/drill_set.h"
+#include "operations/edit_test_util.h"
+#include "platform/message_box.h"
+#include "resources/resource_ids.h"
+#include "support/program.h"
+
+namespace tebo {
+namespace {
+
+using test::Message;
+using test::Program;
+
+class ExcellonExport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(p.Start());
+        p.Write("deska.drl", "T1\r\nX100Y200\r\nX3000Y4\r\nT2\r\nX0Y0\r\n");
+        p.OpenData("deska.drl");
+        p.Doc().m_pDrills->AddTail(new CDrill(1, 315));
+        p.Doc().m_pDrills->AddTail(new CDrill(2, 394));
+        p.Host().ClearTranscript();
+    }
+    Program p;
+};
+
+const std::string kInch =
+    "M48\r\nINCH,TZ\r\nT1C0.0315\r\nT2C0.0394\r\n%\r\nG90\r\nG05\r\nT1\r\nX0.100Y0.200\r\n"
+    "X3.000Y0.004\r\nT2\r\nX0.000Y0.000\r\nM30\r\n";
+
+TEST_F(ExcellonExport, WritesOneFileNamedAfterTheDataInTheCursorUnits) {
+    ASSERT_TRUE(p.App().DoCommand(ID_EXPORT_EXCELLON));
+    EXPECT_EQ(p.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(p.Read("deska.xln"), kInch);
+
+    AppSettings().m_cUnits = 1;
+    p.Host().QueueMessageAnswer(IDYES);
+    ASSERT_TRUE(p.App().DoCommand(ID_EXPORT_EXCELLON));
+    EXPECT_EQ(p.Read("deska.xln"),
+              "M48\r\nMETRIC,TZ\r\nT1C0.80010\r\nT2C1.00076\r\n%\r\nG90\r\nG05\r\nT1\r\n"
+              "X2.5400Y5.0800\r\nX76.2000Y0.1016\r\nT2\r\nX0.0000Y0.0000\r\nM30\r\n");
+    // The board itself is not changed, nor marked modified.
+    EXPECT_EQ(p.Doc().m_dataModified, 0);
+}
+
+TEST_F(ExcellonExport, ReplacesAnExistingFileOnlyOnYes) {
+    p.Write("deska.xln", "old");
+    p.Host().QueueMessageAnswer(IDNO);
+    ASSERT_TRUE(p.App().DoCommand(ID_EXPORT_EXCELLON));
+    const std::string question = Message(
+        "question", "YesNo", "Soubor " + p.Path("deska.xln") + " \nuž existuje. Přepsat ?", "No");
+    EXPECT_EQ(p.Messages(), std::vector<std::string>{question});
+    EXPECT_EQ(p.Read("deska.xln"), "old");
+    p.Host().QueueMessageAnswer(IDYES);
+    ASSERT_TRUE(p.App().DoCommand(ID_EXPORT_EXCELLON));
+    EXPECT_EQ(p.Read("deska.xln"), kInch);
+}
+
+TEST_F(ExcellonExport, WarnsOfAToolWithoutASizeAndWritesTheAssumedOne) {
+    p.Doc().m_pDrills->DeleteAll();
+    p.Doc().m_pDrills->AddTail(new CDrill(2, 394));
+    AppSettings().m_undefSize = 40;
+    ASSERT_TRUE(p.App().DoCommand(ID_EXPORT_EXCELLON));
+    EXPECT_EQ(p.Messages(), std::vector<std::string>{
+                                Message("exclamation", "OK", "Neznámý průměr vrtáku T1 !", "OK")});
+    EXPECT_EQ(p.Read("deska.xln"),
+              "M48\r\nINCH,TZ\r\nT1C0.0400\r\nT2C0.0394\r\n%\r\nG90\r\nG05\r\nT1\r\n"
+              "X0.100Y0.200\r\nX3.000Y0.004\r\nT2\r\nX0.000Y0.000\r\nM30\r\n");
+}
+
+TEST_F(ExcellonExport, IsEnabledOnlyWithHoleSets) {
+    EXPECT_TRUE(p.App().IsCommandEnabled(ID_EXPORT_EXCELLON));
+    p.Doc().m_pPcb->RemoveAllSets();
+    EXPECT_FALSE(p.App().IsCommandEnabled(ID_EXPORT_EXCELLON));
+}
+
+}  // namespace
+}  // namespace tebo
