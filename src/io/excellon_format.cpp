@@ -30,12 +30,6 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // "2:4", "2.4" or "3:3" at pos: integer and decimal digits.
 bool ParseDigitPair(std::string_view s, std::size_t pos, char separator, int& integer,
                     int& decimal) {
@@ -87,7 +81,7 @@ constexpr int kMaxLength = 24;
 class CFormatDetector {
   public:
     void Line(std::string_view raw) {
-        const std::string_view line = Trim(raw);
+        const std::string_view line = TrimBlanks(raw);
         if (line.empty()) return;
         if (line.front() == ';' || line.front() == '(') {
             Comment(line);
@@ -162,7 +156,7 @@ class CFormatDetector {
         while (start <= line.size()) {
             std::size_t comma = line.find(',', start);
             if (comma == std::string_view::npos) comma = line.size();
-            const std::string_view word = Trim(line.substr(start, comma - start));
+            const std::string_view word = TrimBlanks(line.substr(start, comma - start));
             if (first) {
                 if (word == "METRIC" || word == "M71") Units(m_units, true);
                 if (word == "INCH" || word == "M72") Units(m_units, false);

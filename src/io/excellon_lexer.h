@@ -45,6 +45,13 @@ struct CExcellonNumber {
     std::uint64_t mantissa = 0;  // the digits kept, as a whole number
 };
 
+// The line without the blanks and tabs around it.
+inline std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
 inline bool IsExcellonDigit(char c) {
     return c >= '0' && c <= '9';
 }

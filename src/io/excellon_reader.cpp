@@ -14,12 +14,6 @@ namespace tebo {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
 // Characters of the lines of an Excellon program outside comments.
 bool IsExcellonText(std::string_view line) {
     for (char c : line) {
@@ -54,7 +48,7 @@ class CExcellonReader {
         int known = 0, unknown = 0;
         while (!m_ended && m_board.error.empty() && lines.Next(raw)) {
             m_line = lines.Number();
-            const std::string_view line = Trim(raw);
+            const std::string_view line = TrimBlanks(raw);
             if (line.empty()) continue;
             if (line.front() == ';' || line.front() == '(') {
                 Comment(line);
