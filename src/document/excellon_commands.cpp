@@ -1,11 +1,10 @@
 // The Excellon import and export of the document.
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "document/excellon_import_dlg.h"
 #include "document/tebo_doc.h"
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
 #include "io/excellon_writer.h"
+#include "model/settings.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/input_file.h"
@@ -71,7 +70,7 @@ void CTeboDoc::OnImportExcellon() {
     m_dataModified = 1;
     m_drillsModified = 1;
     SetModifiedFlag(true);
-    m_pPcb->ApplyDrillTable();
+    ApplyDrillTable();
     UpdateAllViews(nullptr);
 }
 

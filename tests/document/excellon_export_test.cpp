@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_context.h"
-#include "app/settings.h"
 #include "document/tebo_doc.h"
 #include "model/drill_set.h"
+#include "model/settings.h"
 #include "operations/edit_test_util.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
