@@ -154,5 +154,9 @@ constexpr int IDC_EXC_DECIMAL = 1407;
 constexpr int IDC_EXC_SHIFT = 1408;
 constexpr int IDC_EXC_COUNTS = 1409;
 constexpr int IDC_EXC_SIZE = 1410;
+// The frames of the import dialog's groups.
+constexpr int IDC_EXC_UNITS_BOX = 1420;
+constexpr int IDC_EXC_ZEROS_BOX = 1421;
+constexpr int IDC_EXC_SUMMARY_BOX = 1422;
 
 }  // namespace tebo
