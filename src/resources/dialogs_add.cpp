@@ -45,7 +45,7 @@ const std::vector<CDialogTemplate>& AddDialogTemplates() {
              {K::RadioButton, IDC_ADD_90DEG, "   90°", 48, 55, 32, 10},
              {K::RadioButton, IDC_ADD_180DEG, " 180°", 82, 55, 32, 10},
              {K::RadioButton, IDC_ADD_270DEG, " 270°", 116, 55, 32, 10},
-             {K::Static, IDC_STATIC, "Vzdálenost mezí dírami [miles]", 10, 84, 100, 16},
+             {K::Static, IDC_STATIC, "Vzdálenost mezí dírami [miles]", 10, 84, 88, 16},
              {K::Edit, IDC_ADD_DISTANCE, "", 102, 82, 50, 13, ES_RIGHT | WS_GROUP},
              {K::DefPushButton, IDOK_ID, "OK", 164, 10, 40, 14, WS_GROUP},
              {K::PushButton, IDCANCEL_ID, "Cancel", 164, 29, 40, 14},
