@@ -6,7 +6,7 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
     std::vector<const CDialogTemplate*> all;
     for (const auto* group :
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
-          &TidyDialogTemplates(), &PathDialogTemplates()})
+          &TidyDialogTemplates(), &PathDialogTemplates(), &InfoDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

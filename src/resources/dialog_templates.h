@@ -12,6 +12,7 @@ const std::vector<CDialogTemplate>& EditDialogTemplates();
 const std::vector<CDialogTemplate>& ViewDialogTemplates();
 const std::vector<CDialogTemplate>& TidyDialogTemplates();
 const std::vector<CDialogTemplate>& PathDialogTemplates();
+const std::vector<CDialogTemplate>& InfoDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();
