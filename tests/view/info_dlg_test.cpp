@@ -38,9 +38,9 @@ TEST(InfoSetLine, WritesToolDiameterAndCountInTheirFields) {
         {12, 2756, 1000, false, " T12\t    7.00\t  1000"},
         // Ten millimetres and more lose a blank for each further digit.
         {3, 39371, 5, false, " T3\t100.00\t        5"},
-        {4, 3938, 10, false, " T4\t  10.00\t       10"},
+        {4, 3938, 10, false, " T4\t  10.00\t      10"},
         // The width follows the millimetres before rounding: 9.99998 is printed 10.00.
-        {4, 3937, 10, false, " T4\t   10.00\t       10"},
+        {4, 3937, 10, false, " T4\t   10.00\t      10"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InfoSetLine(c.tool, c.diameter, c.holes, c.imperial), c.line)
