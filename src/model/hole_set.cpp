@@ -79,7 +79,7 @@ void CHoleSet::UpdateBounds() {
     extent.StoreInto(*this);
 }
 
-int CHoleSet::PathLength() const {
+std::int64_t CHoleSet::PathLength() const {
     double px = 0.0, py = 0.0;
     std::int64_t sum = 0;
     for (const CHole* h : *this) {
@@ -90,7 +90,7 @@ int CHoleSet::PathLength() const {
         px = h->m_x;
         py = h->m_y;
     }
-    return static_cast<int>(sum);
+    return sum;
 }
 
 COLORREF CHoleSet::SetColor(COLORREF color) {

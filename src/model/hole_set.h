@@ -44,7 +44,7 @@ class CHoleSet : public CObList<CHole>, public CListNode<CHoleSet> {
     // Recomputes the four bounds from the holes; an empty set gets 0, 0, 0, 0.
     void UpdateBounds();
     // The drilling path from the origin through every hole in order, each leg truncated.
-    int PathLength() const;
+    std::int64_t PathLength() const;
     // Stores the colour and returns the previous one.
     COLORREF SetColor(COLORREF color);
     // Takes src's attributes and bounds and appends a copy of each of its holes, unselected.

@@ -81,10 +81,10 @@ void CPcb::CopyFrom(const CPcb& src) {
     }
 }
 
-int CPcb::PathLength() const {
+std::int64_t CPcb::PathLength() const {
     std::int64_t sum = 0;
     for (const CHoleSet* s : *this) sum += s->PathLength();
-    return static_cast<int>(sum);
+    return sum;
 }
 
 void CPcb::ShowAllSets() {

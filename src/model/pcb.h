@@ -1,6 +1,7 @@
 // A board: the hole sets in the order of the tool changes, with the overall extents.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "model/hole.h"
 #include "model/hole_set.h"
@@ -61,7 +62,7 @@ class CPcb : public CObList<CHoleSet> {
     // Takes src's bounds and appends a copy of each of its sets (holes unselected).
     void CopyFrom(const CPcb& src);
     // The sum of the sets' path lengths; each set starts from the origin.
-    int PathLength() const;
+    std::int64_t PathLength() const;
     void ShowAllSets();
     void HideAllSets();
     // Colour and drawing radius of every set from the drill table (none: every tool is

@@ -14,6 +14,7 @@ const std::vector<CDialogTemplate>& TidyDialogTemplates();
 const std::vector<CDialogTemplate>& PathDialogTemplates();
 const std::vector<CDialogTemplate>& AddDialogTemplates();
 const std::vector<CDialogTemplate>& ExcellonDialogTemplates();
+const std::vector<CDialogTemplate>& InfoDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

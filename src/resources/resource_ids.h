@@ -90,6 +90,7 @@ constexpr int IDD_PATH_PROGRESS = 176;
 constexpr int IDD_ORDER_NUMBER = 172;
 constexpr int IDD_CONTROL_HOLES = 174;
 constexpr int IDD_PREDRILL = 175;
+constexpr int IDD_INFORMATION = 131;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -158,5 +159,26 @@ constexpr int IDC_EXC_SIZE = 1410;
 constexpr int IDC_EXC_UNITS_BOX = 1420;
 constexpr int IDC_EXC_ZEROS_BOX = 1421;
 constexpr int IDC_EXC_SUMMARY_BOX = 1422;
+constexpr int IDC_INFO_TOOL_MIN_X = 1010;
+constexpr int IDC_INFO_TOOL_MIN_Y = 1011;
+constexpr int IDC_INFO_TOOL_MAX_X = 1012;
+constexpr int IDC_INFO_TOOL_MAX_Y = 1013;
+constexpr int IDC_INFO_LIST = 1018;
+constexpr int IDC_INFO_PATH = 1020;
+constexpr int IDC_INFO_METRIC = 1021;
+constexpr int IDC_INFO_IMPERIAL = 1022;
+constexpr int IDC_INFO_TOOLS = 1028;
+constexpr int IDC_INFO_HOLES = 1029;
+constexpr int IDC_INFO_BOARD_MIN_X = 1030;
+constexpr int IDC_INFO_BOARD_MAX_X = 1031;
+constexpr int IDC_INFO_BOARD_MIN_Y = 1032;
+constexpr int IDC_INFO_BOARD_MAX_Y = 1033;
+constexpr int IDC_INFO_UNITS_GROUP = 1034;
+constexpr int IDC_INFO_TOOL_GROUP = 1035;
+constexpr int IDC_INFO_CLASS_UNKNOWN = 1145;
+constexpr int IDC_INFO_CLASS_UP_TO_64 = 1146;
+constexpr int IDC_INFO_CLASS_BELOW_07 = 1147;
+constexpr int IDC_INFO_CLASS_ABOVE_64 = 1148;
+constexpr int IDC_INFO_CLASS_BELOW_06 = 1149;
 
 }  // namespace tebo

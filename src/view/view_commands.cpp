@@ -1,6 +1,7 @@
 #include "document/tebo_doc.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "view/info_dlg.h"
 #include "view/tebo_view.h"
 #include "view/zoom.h"
 #include "view/zoom_dlg.h"
@@ -31,6 +32,14 @@ void CTeboDoc::RegisterViewCommands() {
                       view && view->Window() ? view->Window()->GetClientSize() : CSize{};
                   m_zoom = FitAllZoom(m_pixelsPerInch, client, PaddedBounds(*m_pPcb));
               }));
+    // The information dialog only reads the board.
+    OnCommand(
+        ID_INFORMATION,
+        [this] {
+            CInfoDlg dlg(m_pPcb.get(), m_pDrills.get(), m_dataPath);
+            dlg.DoModal();
+        },
+        [this](CCmdUI& ui) { ui.Enable(HasSets()); });
 }
 
 }  // namespace tebo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PathCase {
     Holes holes;
-    int length;
+    std::int64_t length;
     friend void PrintTo(const PathCase& c, std::ostream* os) { *os << "length " << c.length; }
 };
 
@@ -90,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HoleSetPath,
     ::testing::Values(PathCase{{}, 0}, PathCase{{{3, 4}}, 5}, PathCase{{{0, 1}, {1, 2}}, 2},
                       PathCase{{{-3, -4}, {-3, -4}}, 5},
-                      // legs of the extreme coordinates are computed without overflow
-                      PathCase{{{INT_MIN, 0}, {INT_MAX, 0}},
-                               static_cast<int>(2147483648LL + 4294967295LL)}));
+                      // legs of the extreme coordinates are computed and summed without
+                      // overflow: the path is longer than an int holds
+                      PathCase{{{INT_MIN, 0}, {INT_MAX, 0}}, 2147483648LL + 4294967295LL}));
 
 TEST_F(HoleSetTest, SetColorReturnsThePreviousColour) {
     CHoleSet s(1);
