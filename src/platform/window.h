@@ -1,5 +1,6 @@
 // The windows of the main frame and the board view, as a host implements them.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ class ISurface {
     virtual void FillRect(const CRect& rect, COLORREF color) = 0;
     // A solid disc (outline and interior in one colour) bounded by rect.
     virtual void FillEllipse(const CRect& rect, COLORREF color) = 0;
+    // Discs of one size and colour, in turn: each bounded by the rectangle of that size at
+    // its top-left corner. A surface may draw them faster than one FillEllipse each.
+    virtual void FillDiscs(CSize size, const CPoint* corners, std::size_t count, COLORREF color) {
+        for (std::size_t i = 0; i < count; ++i)
+            FillEllipse(
+                {corners[i].x, corners[i].y, corners[i].x + size.cx, corners[i].y + size.cy},
+                color);
+    }
     // A one-pixel frame along the inside of rect.
     virtual void FrameRect(const CRect& rect, COLORREF color) = 0;
 };

@@ -14,7 +14,8 @@ namespace {
 
 // The discs of one paint. Drawing the same disc in the same colour twice in a row changes
 // no pixel, so the second is left out; on a board shown whole, neighbouring holes often fall
-// on the same pixels.
+// on the same pixels. Small discs are handed to the surface in batches of one size and
+// colour, in the order they come.
 class CDiscPainter {
   public:
     CDiscPainter(ISurface& surface, const CViewMapping& dc, std::int32_t scale, const CRect& clip,
@@ -25,6 +26,9 @@ class CDiscPainter {
           m_scale(scale),
           m_clip(clip),
           m_selColor(selColor) {}
+    ~CDiscPainter() { Flush(); }
+    CDiscPainter(const CDiscPainter&) = delete;
+    CDiscPainter& operator=(const CDiscPainter&) = delete;
 
     void Draw(const CHole& h, std::int64_t r, COLORREF setColor) {
         // HoleRect in client pixels; a disc that cannot touch the clip is skipped. The test
@@ -38,24 +42,43 @@ class CDiscPainter {
         const std::int64_t top = -(cy + r) + m_offY;
         const std::int64_t bottom = r - cy + m_offY;
         if (bottom < m_clip.top || top > m_clip.bottom) return;
-        const CRect rect{Saturate32(left), Saturate32(top), Saturate32(right), Saturate32(bottom)};
         const COLORREF color = h.IsSelected() ? m_selColor : setColor;
-        if (m_any && rect == m_last && color == m_lastColor) return;
-        m_surface.FillEllipse(rect, color);
-        m_last = rect;
-        m_lastColor = color;
-        m_any = true;
+        if (r <= kBatchedRadius) {
+            // The corner lies within the diameter and a pixel of the clip: it fits 32 bits.
+            const CPoint corner{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top)};
+            if (m_count && corner == m_batch[m_count - 1] && color == m_color && r == m_r) return;
+            if (m_count == kBatch || color != m_color || r != m_r) Flush();
+            m_color = color;
+            m_r = r;
+            m_batch[m_count++] = corner;
+            return;
+        }
+        Flush();
+        m_surface.FillEllipse(
+            {Saturate32(left), Saturate32(top), Saturate32(right), Saturate32(bottom)}, color);
     }
 
   private:
+    static constexpr std::int64_t kBatchedRadius = 128;
+    static constexpr std::size_t kBatch = 256;
+
+    void Flush() {
+        if (!m_count) return;
+        const auto d = static_cast<std::int32_t>(2 * m_r);
+        m_surface.FillDiscs({d, d}, m_batch, m_count, m_color);
+        m_count = 0;
+    }
+
     ISurface& m_surface;
     std::int64_t m_offX, m_offY;
     std::int32_t m_scale;
     CRect m_clip;
     COLORREF m_selColor;
-    CRect m_last;
-    COLORREF m_lastColor = 0;
-    bool m_any = false;
+    // The batch: discs of radius m_r in m_color, by their top-left corners.
+    CPoint m_batch[kBatch];
+    std::size_t m_count = 0;
+    COLORREF m_color = 0;
+    std::int64_t m_r = 0;
 };
 
 struct SetPaint {

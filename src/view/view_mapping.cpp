@@ -25,11 +25,6 @@ int ZoomTableFloor(int zoom) {
     return ZOOM_MIN;
 }
 
-std::int32_t Saturate32(std::int64_t v) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 CDataRect PaddedBounds(const CPcb& pcb) {
     return {std::int64_t{pcb.m_minX} - BOUNDS_MARGIN, std::int64_t{pcb.m_minY} - BOUNDS_MARGIN,
             std::int64_t{pcb.m_maxX} + BOUNDS_MARGIN, std::int64_t{pcb.m_maxY} + BOUNDS_MARGIN};

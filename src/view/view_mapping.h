@@ -6,8 +6,10 @@
 // toward zero. Logical positions are kept in 64 bits so that a board far from the origin
 // still maps correctly at the largest zoom; values handed to 32-bit interfaces saturate.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "platform/types.h"
 
@@ -34,7 +36,10 @@ int ZoomTableStepDown(int zoom);
 int ZoomTableFloor(int zoom);
 
 // A value saturated into a signed 32-bit integer.
-std::int32_t Saturate32(std::int64_t v);
+inline std::int32_t Saturate32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 // A point and a rectangle in logical units.
 using LPoint = TPoint<std::int64_t>;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <vector>
 
 #include "gui_test_util.h"
 #include "platform/qt/qt_image_surface.h"
@@ -96,6 +97,38 @@ TEST_F(ImageSurfaceTest, ADiscHasTheSamePixelsWhateverIsClippedOrHowLargeItIs) {
     EXPECT_EQ(200 * 100, CountColor(m_image, kYellow));
     s.FillEllipse({-2000000000, 0, -1999999000, 1000}, kBlue);
     EXPECT_EQ(0, CountColor(m_image, kBlue));
+}
+
+// A batch of discs gives the pixels and the drawn rectangle of its discs drawn one by one,
+// at whole and fractional ratios, inside, across and outside the clip, small and large.
+TEST_F(ImageSurfaceTest, DiscsDrawnAsABatchAreTheDiscsDrawnOneByOne) {
+    const std::vector<CPoint> corners = {{10, 10}, {11, 10}, {-2, 40}, {95, 5},   {150, 150},
+                                         {60, 1},  {60, 1},  {30, 90}, {-50, -50}};
+    const CRect clip{0, 0, 100, 60};
+    for (double ratio : {1.0, 2.0, 1.5})
+        for (int d : {2, 3, 6, 40, 300}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << " size " << d);
+            const auto image = [ratio] {
+                QImage i(static_cast<int>(120 * ratio), static_cast<int>(100 * ratio),
+                         QImage::Format_RGB32);
+                i.setDevicePixelRatio(ratio);
+                i.fill(Qt::white);
+                return i;
+            };
+            QImage single = image(), batch = image();
+            CQtImageSurface one(single, clip);
+            for (const CPoint& c : corners) one.FillEllipse({c.x, c.y, c.x + d, c.y + d}, kBlue);
+            CQtImageSurface all(batch, clip);
+            all.FillDiscs({d, d}, corners.data(), corners.size(), kBlue);
+            EXPECT_EQ(single, batch);
+            EXPECT_EQ(one.DrawnRect(), all.DrawnRect());
+        }
+    // Nothing in the clip: nothing drawn, nothing told.
+    CQtImageSurface s(m_image, {0, 0, 50, 50});
+    const CPoint away[] = {{60, 60}, {-10, -10}};
+    s.FillDiscs({4, 4}, away, 2, kBlue);
+    EXPECT_EQ(0, CountColor(m_image, kBlue));
+    EXPECT_TRUE(s.DrawnRect().isEmpty());
 }
 
 TEST_F(ImageSurfaceTest, FramesAreOnePixelInsideAndTheClipHolds) {

@@ -60,6 +60,15 @@ CQtImageSurface::CQtImageSurface(QImage& image, const CRect& clip) {
     m_bottom = static_cast<int>(std::clamp<long long>(ToImage(clip.bottom), m_top, image.height()));
 }
 
+inline const int* CQtImageSurface::Insets(long long w, long long h) {
+    if (!m_insets || w != m_insetW || h != m_insetH) {
+        m_insets = CachedInsets(static_cast<int>(w), static_cast<int>(h)).data();
+        m_insetW = w;
+        m_insetH = h;
+    }
+    return m_insets;
+}
+
 inline long long CQtImageSurface::ToImage(long long v) const {
     if (m_wholeScale == 1) return v;
     if (m_wholeScale) return v * m_wholeScale;
@@ -118,6 +127,23 @@ void CQtImageSurface::FrameRect(const CRect& rect, COLORREF color) {
     FillRect({rect.right - 1, rect.top, rect.right, rect.bottom}, color);
 }
 
+inline void CQtImageSurface::FillCachedDisc(long long l, long long t, long long r, long long b,
+                                            const int* inset, QRgb pixel) {
+    if (l >= m_left && r <= m_right && t >= m_top && b <= m_bottom) {
+        // The usual disc of a board: wholly inside the clip, its spans written unclipped.
+        uchar* row = m_bits + static_cast<qsizetype>(t) * m_bytesPerLine;
+        for (long long y = 0; y < b - t; ++y, row += m_bytesPerLine) {
+            auto* line = reinterpret_cast<QRgb*>(row);
+            for (long long x = l + inset[y], end = r - inset[y]; x < end; ++x) line[x] = pixel;
+        }
+        return;
+    }
+    const long long y0 = std::max<long long>(t, m_top);
+    const long long y1 = std::min<long long>(b, m_bottom);
+    for (long long y = y0; y < y1; ++y)
+        FillSpan(static_cast<int>(y), l + inset[y - t], r - inset[y - t], pixel);
+}
+
 void CQtImageSurface::FillEllipse(const CRect& rect, COLORREF color) {
     if (!m_bits) return;
     long long l = ToImage(rect.left), r = ToImage(rect.right), t = ToImage(rect.top),
@@ -129,22 +155,47 @@ void CQtImageSurface::FillEllipse(const CRect& rect, COLORREF color) {
     if (w <= 0 || h <= 0) return;
     // Rows and columns outside the clip are never touched.
     if (r <= m_left || l >= m_right || b <= m_top || t >= m_bottom) return;
-    const long long y0 = std::max<long long>(t, m_top);
-    const long long y1 = std::min<long long>(b, m_bottom);
     const QRgb pixel = ToQRgb(color);
     if (w <= kCachedDiscSize && h <= kCachedDiscSize) {
-        const std::vector<int>& insets = CachedInsets(static_cast<int>(w), static_cast<int>(h));
-        for (long long y = y0; y < y1; ++y) {
-            const int inset = insets[static_cast<std::size_t>(y - t)];
-            FillSpan(static_cast<int>(y), l + inset, r - inset, pixel);
-        }
+        FillCachedDisc(l, t, r, b, Insets(w, h), pixel);
     } else {
-        for (long long y = y0; y < y1; ++y) {
+        for (long long y = std::max<long long>(t, m_top); y < std::min<long long>(b, m_bottom);
+             ++y) {
             const long long inset = DiscInset(w, h, y - t);
             FillSpan(static_cast<int>(y), l + inset, r - inset, pixel);
         }
     }
-    NoteDrawn(std::max<long long>(l, m_left), y0, std::min<long long>(r, m_right), y1);
+    NoteDrawn(std::max<long long>(l, m_left), std::max<long long>(t, m_top),
+              std::min<long long>(r, m_right), std::min<long long>(b, m_bottom));
+}
+
+void CQtImageSurface::FillDiscs(CSize size, const CPoint* corners, std::size_t count,
+                                COLORREF color) {
+    if (!m_bits) return;
+    const long long w = static_cast<long long>(size.cx) * m_wholeScale;
+    const long long h = static_cast<long long>(size.cy) * m_wholeScale;
+    // At a fractional ratio, or for large discs, one at a time.
+    if (w <= 0 || h <= 0 || w > kCachedDiscSize || h > kCachedDiscSize) {
+        ISurface::FillDiscs(size, corners, count, color);
+        return;
+    }
+    const int* inset = Insets(w, h);
+    const QRgb pixel = ToQRgb(color);
+    long long dl = m_right, dt = m_bottom, dr = m_left, db = m_top;
+    for (std::size_t i = 0; i < count; ++i) {
+        const long long l = static_cast<long long>(corners[i].x) * m_wholeScale;
+        const long long t = static_cast<long long>(corners[i].y) * m_wholeScale;
+        const long long r = l + w, b = t + h;
+        if (r <= m_left || l >= m_right || b <= m_top || t >= m_bottom) continue;
+        FillCachedDisc(l, t, r, b, inset, pixel);
+        dl = std::min(dl, l);
+        dt = std::min(dt, t);
+        dr = std::max(dr, r);
+        db = std::max(db, b);
+    }
+    if (dl < dr)
+        NoteDrawn(std::max<long long>(dl, m_left), std::max<long long>(dt, m_top),
+                  std::min<long long>(dr, m_right), std::min<long long>(db, m_bottom));
 }
 
 }  // namespace tebo

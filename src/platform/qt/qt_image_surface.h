@@ -20,6 +20,7 @@ class CQtImageSurface : public ISurface {
 
     void FillRect(const CRect& rect, COLORREF color) override;
     void FillEllipse(const CRect& rect, COLORREF color) override;
+    void FillDiscs(CSize size, const CPoint* corners, std::size_t count, COLORREF color) override;
     void FrameRect(const CRect& rect, COLORREF color) override;
 
     // The client pixels written so far (a bounding rectangle; empty when nothing was drawn).
@@ -33,6 +34,11 @@ class CQtImageSurface : public ISurface {
   private:
     // A client coordinate as an image coordinate (edges of adjacent rectangles stay shared).
     long long ToImage(long long v) const;
+    // The span table of a disc size (kept while the size stays the same).
+    const int* Insets(long long w, long long h);
+    // A disc of a cached size at [l, r) x [t, b) in image pixels, clipped; nothing noted.
+    void FillCachedDisc(long long l, long long t, long long r, long long b, const int* inset,
+                        QRgb pixel);
     void FillSpan(int y, long long x0, long long x1, QRgb pixel);        // [x0, x1)
     void NoteDrawn(long long l, long long t, long long r, long long b);  // [l, r) x [t, b)
 
@@ -43,6 +49,9 @@ class CQtImageSurface : public ISurface {
     // In image pixels: the clip, [left, right) x [top, bottom), and what was drawn.
     int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
     int m_drawnLeft = 0, m_drawnTop = 0, m_drawnRight = 0, m_drawnBottom = 0;  // empty
+    // The span table of the last disc size drawn: a board's discs mostly share one size.
+    long long m_insetW = 0, m_insetH = 0;
+    const int* m_insets = nullptr;
 };
 
 }  // namespace tebo
