@@ -7,6 +7,7 @@
 #include "operations/path_length_text.h"
 #include "platform/format.h"
 #include "resources/resource_ids.h"
+#include "view/hole_set_line.h"
 #include "view/width_rule.h"
 
 namespace tebo {
@@ -46,8 +47,7 @@ InfoClass InfoClassOf(int diameter) {
 }
 
 std::string InfoSetLine(int tool, int diameter, long long holes, bool imperial) {
-    return Format(" T%d\t%s\t%*lld", tool, DiameterText(diameter, imperial).c_str(),
-                  FieldWidth(10, holes), holes);
+    return SetListLine(tool, DiameterText(diameter, imperial), '\t', 10, holes);
 }
 
 std::string InfoCoordText(int mils, bool imperial) {
