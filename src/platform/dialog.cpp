@@ -172,6 +172,23 @@ void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value) {
     value = static_cast<std::int32_t>(v);
 }
 
+void DDX_TextAtoi(CDataExchange* pDX, int id, std::string& text, std::int32_t& value) {
+    if (pDX->m_bFailed || !Wnd(pDX)) return;
+    pDX->PrepareEditCtrl(id);
+    if (!pDX->m_bSaveAndValidate) {
+        Wnd(pDX)->SetItemText(id, text);
+        return;
+    }
+    text = Wnd(pDX)->GetItemText(id);
+    int v = 0;
+    if (!ParseAtoiInRange(text, v)) {
+        AfxMessageBox(AFX_IDP_PARSE_INT, MB_ICONEXCLAMATION | MB_OK);
+        pDX->Fail();
+        return;
+    }
+    value = v;
+}
+
 void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value) {
     if (pDX->m_bFailed || !Wnd(pDX)) return;
     pDX->PrepareEditCtrl(id);

@@ -94,6 +94,10 @@ class CDataExchange {
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value);
 void DDX_Text(CDataExchange* pDX, int id, std::uint32_t& value);
+// An edit box read as atoi reads it: the leading integer of its text, 0 when there is none;
+// text keeps the whole text. A number beyond int32 is refused with the framework's integer
+// message rather than cut. Writing shows text.
+void DDX_TextAtoi(CDataExchange* pDX, int id, std::string& text, std::int32_t& value);
 void DDV_MinMaxUInt(CDataExchange* pDX, std::uint32_t value, std::uint32_t minVal,
                     std::uint32_t maxVal);
 void DDX_Check(CDataExchange* pDX, int id, int& value);

@@ -153,20 +153,39 @@ std::size_t ParseDouble(std::string_view text, double& value) {
     return static_cast<std::size_t>(r.ptr - begin);
 }
 
-int ParseAtoi(std::string_view text) {
+namespace {
+
+// atoi's reading; in range is false when the digits went beyond int.
+int ReadAtoi(std::string_view text, bool& inRange) {
     std::size_t i = 0;
     while (i < text.size() && IsSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     std::int64_t acc = 0;
     const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
+    inRange = true;
     for (; i < text.size() && IsDigit(text[i]); ++i) {
         acc = acc * 10 + (text[i] - '0');
         if (acc > limit) {
             acc = limit;  // saturate, and keep it there while the digits go on
+            inRange = false;
         }
     }
     return static_cast<int>(negative ? -acc : acc);
+}
+
+}  // namespace
+
+int ParseAtoi(std::string_view text) {
+    bool inRange = true;
+    return ReadAtoi(text, inRange);
+}
+
+bool ParseAtoiInRange(std::string_view text, int& value) {
+    bool inRange = true;
+    const int v = ReadAtoi(text, inRange);
+    if (inRange) value = v;
+    return inRange;
 }
 
 double ParseAtof(std::string_view text) {

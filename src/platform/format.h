@@ -21,6 +21,9 @@ std::size_t ParseDouble(std::string_view text, double& value);
 // Reads a decimal integer at the start of text as atoi does (leading white space, optional
 // sign, digits). No digits give 0; values beyond int are limited to INT_MIN and INT_MAX.
 int ParseAtoi(std::string_view text);
+// The same reading, except that a value beyond int is refused (false, value unchanged)
+// rather than limited.
+bool ParseAtoiInRange(std::string_view text, int& value);
 
 // atof: the leading decimal number of text, 0 when there is none.
 double ParseAtof(std::string_view text);

@@ -89,6 +89,7 @@ TEST(ParseDoubleTest, StaysInsideTheView) {
 struct AtoiCase {
     std::string text;
     int value;
+    bool fits = true;  // the number is within int
     friend void PrintTo(const AtoiCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
@@ -98,14 +99,21 @@ TEST_P(ParseAtoiCases, ReadsTheLeadingInteger) {
     EXPECT_EQ(ParseAtoi(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseAtoiCases,
-                         ::testing::Values(AtoiCase{"42", 42}, AtoiCase{" \t-17x", -17},
-                                           AtoiCase{"+5", 5}, AtoiCase{"abc", 0}, AtoiCase{"", 0},
-                                           AtoiCase{"- 5", 0}, AtoiCase{"12.9", 12},
-                                           AtoiCase{"2147483647", INT_MAX},
-                                           AtoiCase{"-2147483648", INT_MIN},
-                                           AtoiCase{"99999999999999999999", INT_MAX},
-                                           AtoiCase{"-99999999999999999999", INT_MIN}));
+TEST_P(ParseAtoiCases, InRangeRefusesWhatIsLimited) {
+    int value = 12345;
+    EXPECT_EQ(ParseAtoiInRange(GetParam().text, value), GetParam().fits);
+    EXPECT_EQ(value, GetParam().fits ? GetParam().value : 12345);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseAtoiCases,
+    ::testing::Values(AtoiCase{"42", 42}, AtoiCase{" \t-17x", -17}, AtoiCase{"+5", 5},
+                      AtoiCase{"abc", 0}, AtoiCase{"", 0}, AtoiCase{"- 5", 0}, AtoiCase{"12.9", 12},
+                      AtoiCase{"2147483647", INT_MAX}, AtoiCase{"-2147483648", INT_MIN},
+                      AtoiCase{"2147483648", INT_MAX, false},
+                      AtoiCase{"-2147483649", INT_MIN, false}, AtoiCase{"0002147483647x", INT_MAX},
+                      AtoiCase{"99999999999999999999", INT_MAX, false},
+                      AtoiCase{"-99999999999999999999", INT_MIN, false}));
 
 TEST(ParseAtofTest, ReadsTheLeadingNumberOrZero) {
     EXPECT_EQ(ParseAtof("1.5abc"), 1.5);
