@@ -32,13 +32,31 @@ bool KindTakesFocus(CtrlKind kind) {
     }
 }
 
-TypeResult FilterTyped(const CControlState& c, std::string_view typed, std::string& out) {
+namespace {
+
+// What one change at the caret put into before to make after: after without the longest
+// beginning and end the two share.
+std::string_view Inserted(std::string_view before, std::string_view after) {
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return after.substr(head, after.size() - head - tail);
+}
+
+}  // namespace
+
+TypeResult FilterTyped(const CControlState& c, std::string_view typed, std::string& out,
+                       Typing how) {
     if (!c.HasEditField()) return TypeResult::NotEditable;
     if (!c.enabled || !c.shown) return TypeResult::Disabled;
     // The edit styles belong to edit boxes; a combo box's style bits mean other things.
     const unsigned style = c.kind == CtrlKind::Edit ? c.style : 0;
     if (style & ES_READONLY) return TypeResult::ReadOnly;
-    if ((style & ES_NUMBER) && !std::all_of(typed.begin(), typed.end(), [](char ch) {
+    const std::string_view put = how == Typing::AtCaret ? Inserted(c.text, typed) : typed;
+    if ((style & ES_NUMBER) && !std::all_of(put.begin(), put.end(), [](char ch) {
             return std::isdigit(static_cast<unsigned char>(ch));
         }))
         return TypeResult::Refused;
@@ -136,11 +154,11 @@ void CDialogState::SetItemText(int id, const std::string& text) {
     c->text = text;
 }
 
-TypeResult CDialogState::Type(int id, std::string_view typed) {
+TypeResult CDialogState::Type(int id, std::string_view typed, Typing how) {
     CControlState* c = Find(id);
     if (!c) return TypeResult::NoControl;
     std::string text;
-    const TypeResult result = FilterTyped(*c, typed, text);
+    const TypeResult result = FilterTyped(*c, typed, text, how);
     // The operator typing into a field has put the focus there first, taken or not.
     if (result == TypeResult::Typed || result == TypeResult::ReadOnly ||
         result == TypeResult::Refused)

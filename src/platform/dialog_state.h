@@ -70,10 +70,20 @@ enum class TypeResult {
     Refused,  // a character the control does not take (only digits in a digits-only edit)
 };
 
+// How the operator's text came: typed as a whole new text (all of it selected first), or as
+// one keystroke or paste at the caret that turned the field's text into it.
+enum class Typing {
+    WholeText,
+    AtCaret,
+};
+
 // The text an edit field takes when the operator types text into it: an upper-case edit
 // turns letters into capitals, a length limit drops what is beyond it, a digits-only edit
-// refuses a text with any other character (result Refused, out unchanged).
-TypeResult FilterTyped(const CControlState& c, std::string_view typed, std::string& out);
+// refuses a text with any other character (result Refused, out unchanged). At the caret only
+// what the keystroke put in must be digits, so that a sign the program wrote stays while the
+// digits beside it are edited.
+TypeResult FilterTyped(const CControlState& c, std::string_view typed, std::string& out,
+                       Typing how = Typing::WholeText);
 
 // The line of items that starts with prefix (exact: that equals text), letter case ignored,
 // searching from the line after start (-1: from the first) and around; -1 when none.
@@ -102,9 +112,9 @@ class CDialogState {
     // Texts. A drop-down list without an edit field reads as its selected line.
     std::string GetItemText(int id) const;
     void SetItemText(int id, const std::string& text);
-    // The operator types a whole new text into a field, which takes the focus even when it
-    // refuses the text; a text taken leaves the caret at its end.
-    TypeResult Type(int id, std::string_view typed);
+    // The operator types a new text into a field, which takes the focus even when it refuses
+    // the text; a whole text taken leaves the caret at its end.
+    TypeResult Type(int id, std::string_view typed, Typing how = Typing::WholeText);
     void LimitText(int id, int limit);
     void SetSel(int id, int start, int end);
     // The selected part of an edit field's text.

@@ -24,9 +24,9 @@ const CControlState* CStateDialogWindow::Usable(int id) const {
     return c && c->enabled && c->shown ? c : nullptr;
 }
 
-TypeResult CStateDialogWindow::Type(int id, const std::string& text) {
+TypeResult CStateDialogWindow::Type(int id, const std::string& text, Typing how) {
     const int focus = m_state.Focus();
-    const TypeResult result = m_state.Type(id, text);
+    const TypeResult result = m_state.Type(id, text, how);
     if (m_state.Focus() != focus) ShowChange(m_state.Focus(), DialogChange::Focus, -1);
     if (result == TypeResult::Typed) {
         ShowChange(id, DialogChange::Text, -1);

@@ -40,7 +40,8 @@ class CStateDialogWindow : public IDialogWindow {
     // disabled or hidden, or does not take that action; the dialog is told as a window
     // tells it. A click moves the focus to a control that takes it, unless the window
     // itself moves it (takeFocus false).
-    TypeResult Type(int id, const std::string& text);  // replaces an edit field's whole text
+    // Replaces an edit field's whole text, or (at the caret) changes it as one keystroke did.
+    TypeResult Type(int id, const std::string& text, Typing how = Typing::WholeText);
     bool Check(int id, int state, bool takeFocus = true);
     bool Radio(int id, bool takeFocus = true);
     bool Select(int id, int index, bool takeFocus = true);

@@ -171,6 +171,30 @@ TEST_F(DialogStateTest, TypingFollowsTheEditStyles) {
     }
 }
 
+TEST_F(DialogStateTest, AKeystrokeIntoADigitsOnlyFieldIsJudgedByWhatItPutsIn) {
+    struct Case {
+        const char* typed;
+        Typing how;
+        TypeResult result;
+    };
+    // The program wrote a negative value: digits typed beside its sign are taken, the sign
+    // may be deleted, nothing else can be typed; a whole new text is all typed.
+    for (const Case& c : {Case{"-01205", Typing::AtCaret, TypeResult::Typed},
+                          Case{"-0920", Typing::AtCaret, TypeResult::Typed},
+                          Case{"0120", Typing::AtCaret, TypeResult::Typed},
+                          Case{"", Typing::AtCaret, TypeResult::Typed},
+                          Case{"--0120", Typing::AtCaret, TypeResult::Refused},
+                          Case{"-01x20", Typing::AtCaret, TypeResult::Refused},
+                          Case{"-0125", Typing::WholeText, TypeResult::Refused}}) {
+        SCOPED_TRACE(c.typed);
+        CDialogState state(SampleTemplate());
+        state.SetItemText(kDigitsEdit, "-0120");
+        EXPECT_EQ(c.result, state.Type(kDigitsEdit, c.typed, c.how));
+        EXPECT_EQ(c.result == TypeResult::Typed ? c.typed : "-0120",
+                  state.GetItemText(kDigitsEdit));
+    }
+}
+
 TEST_F(DialogStateTest, TheProgramSetsTextsBeyondWhatTheOperatorCanType) {
     m_state.LimitText(kDigitsEdit, 2);
     m_state.SetItemText(kDigitsEdit, "-1500");

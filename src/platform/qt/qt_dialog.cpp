@@ -84,7 +84,8 @@ class CTypingValidator : public QValidator {
         const CControlState* c = m_state.Find(m_id);
         if (!c) return Acceptable;
         std::string typed;
-        if (FilterTyped(*c, ToStdString(input), typed) != TypeResult::Typed) return Invalid;
+        if (FilterTyped(*c, ToStdString(input), typed, Typing::AtCaret) != TypeResult::Typed)
+            return Invalid;
         const QString shown = ToQString(typed);
         if (shown != input) {
             input = shown;
@@ -436,7 +437,7 @@ void CQtDialog::WatchEdit(int id, QLineEdit* edit) {
     connect(edit, &QLineEdit::textEdited, this, [this, id, edit](const QString& text) {
         if (m_updating) return;
         m_typing = true;
-        const bool typed = Type(id, ToStdString(text)) == TypeResult::Typed;
+        const bool typed = Type(id, ToStdString(text), Typing::AtCaret) == TypeResult::Typed;
         m_typing = false;
         if (!typed) {
             // Not taken after all: the field shows what the state holds.
