@@ -7,7 +7,7 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
     for (const auto* group :
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
           &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates(),
-          &ExcellonDialogTemplates(), &InfoDialogTemplates()})
+          &ExcellonDialogTemplates(), &InfoDialogTemplates(), &HoleDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

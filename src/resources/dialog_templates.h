@@ -15,6 +15,7 @@ const std::vector<CDialogTemplate>& PathDialogTemplates();
 const std::vector<CDialogTemplate>& AddDialogTemplates();
 const std::vector<CDialogTemplate>& ExcellonDialogTemplates();
 const std::vector<CDialogTemplate>& InfoDialogTemplates();
+const std::vector<CDialogTemplate>& HoleDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

@@ -91,6 +91,8 @@ constexpr int IDD_ORDER_NUMBER = 172;
 constexpr int IDD_CONTROL_HOLES = 174;
 constexpr int IDD_PREDRILL = 175;
 constexpr int IDD_INFORMATION = 131;
+constexpr int IDD_HOLE = 159;
+constexpr int IDD_HOLE_CHOICE = 160;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -180,5 +182,11 @@ constexpr int IDC_INFO_CLASS_UP_TO_64 = 1146;
 constexpr int IDC_INFO_CLASS_BELOW_07 = 1147;
 constexpr int IDC_INFO_CLASS_ABOVE_64 = 1148;
 constexpr int IDC_INFO_CLASS_BELOW_06 = 1149;
+// The hole parameter dialog; its set list is also the hole choice dialog's list.
+constexpr int IDC_HOLE_SET_LIST = 1018;
+constexpr int IDC_HOLE_X = 1094;
+constexpr int IDC_HOLE_Y = 1095;
+constexpr int IDC_HOLE_DELETE = 1096;
+constexpr int IDC_HOLE_SELECTED = 1097;
 
 }  // namespace tebo

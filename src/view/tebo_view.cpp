@@ -245,14 +245,6 @@ void CTeboView::OnLButtonUp(unsigned, CPoint point) {
     m_band.SetRectEmpty();
 }
 
-void CTeboView::OnLButtonDblClk(unsigned, CPoint point) {
-    std::vector<HolePick> picks;
-    if (!CollectPicks(point, picks)) return;
-    // Editing the picked hole belongs to the hole dialogs; without them the picks end here.
-    // An edit here moves a hole without an update notice of the document: besides the
-    // board's bounds it must drop the grid over the holes (InvalidateBoardIndex).
-}
-
 bool CTeboView::CollectPicks(CPoint point, std::vector<HolePick>& picks) {
     picks.clear();
     CTeboDoc* doc = GetDocument();

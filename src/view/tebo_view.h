@@ -8,6 +8,7 @@
 #include "platform/types.h"
 #include "platform/view.h"
 #include "view/board_index.h"
+#include "view/hole_pick.h"
 #include "view/view_mapping.h"
 
 namespace tebo {
@@ -16,12 +17,6 @@ class CHole;
 class CHoleSet;
 class CPcb;
 class CTeboDoc;
-
-// A hole under the pointer and its set.
-struct HolePick {
-    CHoleSet* m_pSet;
-    CHole* m_pHole;
-};
 
 class CTeboView : public CView, public IBoardPainter {
   public:
@@ -59,6 +54,11 @@ class CTeboView : public CView, public IBoardPainter {
     // The holes within reach of a pixel of the client area, in board order, with the pick
     // tolerance set from the vicinity setting; false (and no picks) for a board without sets.
     bool CollectPicks(CPoint point, std::vector<HolePick>& picks);
+    // Runs the hole parameter dialog on hole h of set s and applies its answer: the hole
+    // removed, or moved, given to another set (at the end of its drilling order), selected or
+    // not. A removal, a move or a new set marks the data modified; the selection alone does
+    // not. No undo copy is taken, and no update notice is sent.
+    void EditHole(CHoleSet* s, CHole* h);
 
     // Paints the view with a prepared mapping: background, board, rubber band.
     void OnDraw(ISurface& surface, const CViewMapping& dc, const CRect& clip);

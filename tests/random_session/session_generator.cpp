@@ -7,6 +7,7 @@
 #include "platform/headless/quote.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu.h"
+#include "resources/resource_ids.h"
 
 namespace tebo::random_session {
 
@@ -294,9 +295,16 @@ void SessionGenerator::Action(std::string& out) {
     } else if (what < 85) {
         static const char* const kMouse[] = {"down", "up", "move", "dblclick"};
         const int steps = 1 + Pick(4);
-        for (int i = 0; i < steps; ++i)
-            out += std::string("mouse ") + kMouse[Pick(4)] + " " + std::to_string(Coordinate()) +
-                   " " + std::to_string(Coordinate()) + "\n";
+        for (int i = 0; i < steps; ++i) {
+            const int kind = Pick(4);
+            out += std::string("mouse ") + kMouse[kind] + " " + std::to_string(Coordinate()) + " " +
+                   std::to_string(Coordinate()) + "\n";
+            // A double-click on holes asks for a choice among them, then for one's parameters.
+            if (kind == 3 && Chance(50)) {
+                if (Chance(40)) AnswerDialog(out, IDD_HOLE_CHOICE, 0);
+                AnswerDialog(out, IDD_HOLE, 0);
+            }
+        }
         if (Chance(10)) AnswerPrompts(out, {}, 0);
     } else if (what < 90) {
         const int w = Chance(10) ? Pick(3) : Pick(2500);

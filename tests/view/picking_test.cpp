@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "resources/resource_ids.h"
 #include "view/main_frame.h"
 #include "view_test_util.h"
 
@@ -234,8 +235,15 @@ TEST_F(Picking, DoubleClickPicksEveryHoleWithinReachInBoardOrder) {
     const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
         {56, 0}, {-39, -39}, {250, 0}, {0, 0}};
     EXPECT_EQ(found, expected);
-    // The handler takes the same picks and changes nothing on the board.
+    // The handler offers the same picks for a choice; Escape there changes nothing.
+    int offered = 0;
+    p.Host().QueueDialog(IDD_HOLE_CHOICE, [&](CHeadlessDialog& d) {
+        offered = d.GetCount(IDC_HOLE_SET_LIST);
+        d.Close();
+    });
     V().OnLButtonDblClk(MK_LBUTTON, {600, 300});
+    EXPECT_FALSE(p.Host().HadError());
+    EXPECT_EQ(offered, 4);
     EXPECT_EQ(p.Board().m_maxX, 10000);
 }
 

@@ -88,6 +88,7 @@ class RecordingWindow : public IViewWindow {
         : m_inner(inner), m_surface(surface) {}
 
     std::vector<std::pair<CRect, bool>> m_invalidated;  // rectangle, erase
+    int m_invalidatedAll = 0;                           // the whole window marked
     int m_immediate = 0;                                // immediate drawings ended
 
     CSize GetClientSize() const override { return m_inner.GetClientSize(); }
@@ -99,7 +100,10 @@ class RecordingWindow : public IViewWindow {
     void InvalidateRect(const CRect& rect, bool erase) override {
         m_invalidated.push_back({rect, erase});
     }
-    void Invalidate() override { m_inner.Invalidate(); }
+    void Invalidate() override {
+        ++m_invalidatedAll;
+        m_inner.Invalidate();
+    }
     void SetCapture() override { m_inner.SetCapture(); }
     void ReleaseCapture() override { m_inner.ReleaseCapture(); }
     ISurface* BeginImmediateDraw() override { return &m_surface; }
