@@ -30,6 +30,7 @@ CTeboDoc::CTeboDoc()
     RegisterEditCommands();
     RegisterViewCommands();
     RegisterExcellonCommands();
+    RegisterSettingsCommands();
 }
 
 CTeboDoc::~CTeboDoc() {

@@ -71,6 +71,7 @@ class CTeboDoc : public CDocument {
     void RegisterEditCommands();
     void RegisterViewCommands();
     void RegisterExcellonCommands();
+    void RegisterSettingsCommands();
     void OnImportExcellon();
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);

@@ -7,7 +7,8 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
     for (const auto* group :
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
           &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates(),
-          &ExcellonDialogTemplates(), &InfoDialogTemplates(), &HoleDialogTemplates()})
+          &ExcellonDialogTemplates(), &InfoDialogTemplates(), &HoleDialogTemplates(),
+          &SettingsDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

@@ -16,6 +16,7 @@ const std::vector<CDialogTemplate>& AddDialogTemplates();
 const std::vector<CDialogTemplate>& ExcellonDialogTemplates();
 const std::vector<CDialogTemplate>& InfoDialogTemplates();
 const std::vector<CDialogTemplate>& HoleDialogTemplates();
+const std::vector<CDialogTemplate>& SettingsDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

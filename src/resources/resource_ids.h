@@ -93,6 +93,10 @@ constexpr int IDD_PREDRILL = 175;
 constexpr int IDD_INFORMATION = 131;
 constexpr int IDD_HOLE = 159;
 constexpr int IDD_HOLE_CHOICE = 160;
+// The pages of the settings sheet.
+constexpr int IDD_COLOR_PAGE = 162;
+constexpr int IDD_SETUP_PAGE = 163;
+constexpr int IDD_DATA_PAGE = 164;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -188,5 +192,15 @@ constexpr int IDC_HOLE_X = 1094;
 constexpr int IDC_HOLE_Y = 1095;
 constexpr int IDC_HOLE_DELETE = 1096;
 constexpr int IDC_HOLE_SELECTED = 1097;
+// The settings pages "Data" and "Možnosti".
+constexpr int IDC_DATA_MULTI_COLOR = 1111;
+constexpr int IDC_DATA_AUTO_DRI_LOAD = 1107;
+constexpr int IDC_DATA_AUTO_DRI_SAVE = 1108;
+constexpr int IDC_DATA_AUTO_BACKUP = 1109;
+constexpr int IDC_SETUP_UNDEF_SIZE = 1108;
+constexpr int IDC_SETUP_VICINITY = 1109;
+constexpr int IDC_SETUP_UNIF_ROUND = 1166;
+constexpr int IDC_SETUP_MILS = 1110;  // first of the two unit buttons
+constexpr int IDC_SETUP_MM = 1067;
 
 }  // namespace tebo
