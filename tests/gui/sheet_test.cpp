@@ -116,5 +116,33 @@ TEST_F(SheetTest, EnterInAPageIsTheSheetsOkAndEscapeItsCancel) {
     EXPECT_EQ(log, s.log);
 }
 
+TEST_F(SheetTest, CtrlTabGoesToTheNextPageRoundAndCtrlShiftTabBack) {
+    CSampleSheet s;
+    std::vector<int> shown;
+    QString refusal;
+    WhenSheetShown([&](CQtSheet& w) {
+        w.activateWindow();
+        QApplication::processEvents();
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods) {
+            QTest::keyClick(QApplication::focusWidget(), key, mods);
+            shown.push_back(w.TabBar()->currentIndex());
+        };
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);  // round to the first
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        // Back on the first page, a number out of range keeps it on show.
+        w.PageWindow(0)->Type(kNumber, "99");
+        w.PageWindow(0)->SetFocus(kNumber);
+        AnswerNextBox(refusal);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        w.reject();
+    });
+    EXPECT_EQ(IDCANCEL, s.sheet.DoModal());
+    EXPECT_EQ((std::vector<int>{1, 2, 0, 2, 0, 0}), shown);
+    EXPECT_EQ(QStringLiteral("Zadejte celé číslo od 0 do 50."), refusal);
+}
+
 }  // namespace
 }  // namespace tebo

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -34,6 +35,16 @@ CQtSheet::CQtSheet(CPropertySheet& sheet, QWidget* parent) : QDialog(parent), m_
         const int shown = m_stack->currentIndex();
         if (!m_sheet.SetActivePage(index)) ShowPage(shown);
     });
+    // Ctrl+Tab and Ctrl+Shift+Tab go to the next and the previous page, round, as the tabs do.
+    auto step = [this](int by) {
+        const int count = m_sheet.GetPageCount();
+        const int shown = m_stack->currentIndex();
+        if (count > 1) m_sheet.SetActivePage((shown + by + count) % count);
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [step] { step(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this),
+            &QShortcut::activated, this, [step] { step(-1); });
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     QPushButton* cancel =
