@@ -1,5 +1,6 @@
 #include "model/pcb.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/board_painter.h"
@@ -98,7 +99,9 @@ void CPcb::HideAllSets() {
 void CPcb::ApplyDrillTable(const CDrillSet* drills, const CSettings& settings) {
     ForEachSet([&](CHoleSet* s) {
         COLORREF color = settings.m_selColor;
-        int radius = settings.m_undefSize * 5;
+        // A stored size too large for a 32-bit radius gives the largest radius there is.
+        int radius = static_cast<int>(
+            std::clamp<std::int64_t>(std::int64_t{settings.m_undefSize} * 5, INT32_MIN, INT32_MAX));
         if (drills) {
             const int diameter = drills->FindDiameter(s->m_tool);
             if (diameter != -1) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -111,6 +113,23 @@ TEST_F(PcbTest, ShowAndHideAllSets) {
     for (const CHoleSet* s : pcb) EXPECT_EQ(s->m_visible, 0);
     pcb.ShowAllSets();
     for (const CHoleSet* s : pcb) EXPECT_EQ(s->m_visible, 1);
+}
+
+TEST_F(PcbTest, AnUndefinedSizeBeyondWhatARadiusHoldsGivesTheLargestRadius) {
+    struct Case {
+        std::int32_t size, radius;
+    } cases[] = {{429496729, 2147483645},
+                 {429496730, INT32_MAX},
+                 {INT32_MAX, INT32_MAX},
+                 {-429496730, INT32_MIN}};
+    for (const Case& c : cases) {
+        CSettings settings;
+        settings.m_undefSize = c.size;
+        CPcb pcb;
+        AddSets(pcb, {{1, {}}});
+        pcb.ApplyDrillTable(nullptr, settings);
+        EXPECT_EQ(pcb.GetHead()->m_radius, c.radius) << c.size;
+    }
 }
 
 TEST_F(PcbTest, ApplyDrillTableColoursAndSizesEverySet) {
