@@ -10,6 +10,7 @@
 #include "platform/framework_ids.h"
 #include "platform/host.h"
 #include "platform/message_box.h"
+#include "platform/static_ctrl.h"
 #include "platform/string_table.h"
 #include "platform/win_app.h"
 
@@ -20,7 +21,33 @@ CDialog::CDialog(int templateId, CDialog* parent) : m_templateId(templateId), m_
 CDialog::CDialog(const CDialogTemplate& t, CDialog* parent)
     : m_templateId(t.id), m_pTemplate(&t), m_pParent(parent) {}
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() {
+    for (CStatic* c : m_controls) c->m_pParent = nullptr;
+}
+
+void CDialog::AddControl(CStatic* control) {
+    m_controls.push_back(control);
+}
+
+void CDialog::RemoveControl(CStatic* control) {
+    std::erase(m_controls, control);
+}
+
+CStatic* CDialog::FindControl(int id) const {
+    for (CStatic* c : m_controls)
+        if (c->GetDlgCtrlID() == id) return c;
+    return nullptr;
+}
+
+void CDialog::Notify(int id, int code) {
+    if (CStatic* c = FindControl(id)) {
+        if (code == STN_CLICKED)
+            c->OnLButtonDown();
+        else if (code == STN_DBLCLK)
+            c->OnLButtonDblClk();
+    }
+    OnCommand(id, code);
+}
 
 const CDialogTemplate& CDialog::Template() const {
     static const CDialogTemplate kEmpty{0, "", 0, 0, {}};

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/dialog_template.h"
 #include "platform/dialog_window.h"
@@ -10,6 +11,7 @@
 namespace tebo {
 
 class CDataExchange;
+class CStatic;
 
 // Notification codes handed to CDialog::OnCommand.
 constexpr int BN_CLICKED = 0;
@@ -50,6 +52,9 @@ class CDialog {
     virtual void OnOK();                       // default: UpdateData(true), then EndDialog(IDOK)
     virtual void OnCancel();                   // default: EndDialog(IDCANCEL)
     virtual void OnCommand(int id, int code);  // buttons 1 and 2 reach OnOK and OnCancel
+    // A notification from the window: a control object that holds the control hears of a
+    // click or a double-click first, then OnCommand.
+    void Notify(int id, int code);
 
     bool UpdateData(bool saveAndValidate = true);
     void EndDialog(int result);
@@ -65,8 +70,14 @@ class CDialog {
     void SetDlgItemText(int id, const std::string& text);
 
   private:
+    friend class CStatic;
+    void AddControl(CStatic* control);
+    void RemoveControl(CStatic* control);
+    CStatic* FindControl(int id) const;
+
     int m_templateId;
     const CDialogTemplate* m_pTemplate = nullptr;
+    std::vector<CStatic*> m_controls;  // not owned
     CDialog* m_pParent;
     IDialogWindow* m_pWnd = nullptr;
 };

@@ -89,7 +89,7 @@ class CStateDialogWindow : public IDialogWindow {
     // Attaches the dialog and runs its initialisation; the focus then settles.
     void Initialise();
     // Passes a notification to the dialog object.
-    virtual void Notify(int id, int code) { m_dialog.OnCommand(id, code); }
+    virtual void Notify(int id, int code) { m_dialog.Notify(id, code); }
     // Shows one change; index is the line of ItemAdded.
     virtual void ShowChange(int id, DialogChange what, int index) = 0;
 

@@ -38,6 +38,7 @@ constexpr unsigned LBS_SORT = 0x0002;   // list box items kept sorted
 constexpr unsigned SS_NOTIFY = 0x0100;  // a static control that reports clicks
 constexpr unsigned SS_RIGHT = 0x0002;
 constexpr unsigned SS_CENTER = 0x0001;
+constexpr unsigned SS_SUNKEN = 0x1000;  // a sunken edge round a static or custom control
 
 // Control ids with a fixed meaning.
 constexpr int IDC_STATIC = -1;

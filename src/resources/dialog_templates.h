@@ -17,6 +17,7 @@ const std::vector<CDialogTemplate>& ExcellonDialogTemplates();
 const std::vector<CDialogTemplate>& InfoDialogTemplates();
 const std::vector<CDialogTemplate>& HoleDialogTemplates();
 const std::vector<CDialogTemplate>& SettingsDialogTemplates();
+const std::vector<CDialogTemplate>& ColorDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

@@ -97,6 +97,7 @@ constexpr int IDD_HOLE_CHOICE = 160;
 constexpr int IDD_COLOR_PAGE = 162;
 constexpr int IDD_SETUP_PAGE = 163;
 constexpr int IDD_DATA_PAGE = 164;
+constexpr int IDD_COLOR_PICKER = 147;
 
 // Controls.
 constexpr int IDOK_ID = 1;      // the OK button
@@ -202,5 +203,8 @@ constexpr int IDC_SETUP_VICINITY = 1109;
 constexpr int IDC_SETUP_UNIF_ROUND = 1166;
 constexpr int IDC_SETUP_MILS = 1110;  // first of the two unit buttons
 constexpr int IDC_SETUP_MM = 1067;
+// The colour picker: the preview, and the palette's fields from its first, row by row.
+constexpr int IDC_COLOR_PREVIEW = 147;
+constexpr int IDC_COLOR_PALETTE = 180;
 
 }  // namespace tebo

@@ -426,9 +426,13 @@ void CQtDialog::BuildProgress(const CControlTemplate&, Widgets& w) {
     w.widget = bar;
 }
 
-void CQtDialog::BuildCustom(const CControlTemplate&, Widgets& w) {
+void CQtDialog::BuildCustom(const CControlTemplate& tc, Widgets& w) {
     // An area the program fills; it reports clicks.
     auto* area = new QFrame(this);
+    if (tc.style & SS_SUNKEN) {
+        area->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        area->setLineWidth(1);
+    }
     w.widget = area;
 }
 
