@@ -2,6 +2,7 @@
 
 #include "platform/dialog_window.h"
 #include "resources/resource_ids.h"
+#include "view/color_picker.h"
 
 namespace tebo {
 
@@ -71,6 +72,26 @@ void CSetupPage::OnOK() {
 // "Barvy".
 
 CColorPage::CColorPage(CSettings& settings) : CPropertyPage(IDD_COLOR_PAGE), m_settings(settings) {}
+
+CColorPage::~CColorPage() = default;
+
+bool CColorPage::OnInitDialog() {
+    const COLORREF colors[kSwatches] = {m_settings.m_backColor, m_settings.m_holeColor,
+                                        m_settings.m_selColor};
+    for (int i = 0; i < kSwatches; ++i) {
+        m_swatches[i] = std::make_unique<CColorSwatch>(colors[i]);
+        m_swatches[i]->Create(this, IDC_COLOR_BACK + i);
+    }
+    return CPropertyPage::OnInitDialog();
+}
+
+void CColorPage::OnOK() {
+    // Only a page that has been shown takes OK, and then its fields exist.
+    COLORREF* settings[kSwatches] = {&m_settings.m_backColor, &m_settings.m_holeColor,
+                                     &m_settings.m_selColor};
+    for (int i = 0; i < kSwatches; ++i)
+        if (m_swatches[i]) *settings[i] = m_swatches[i]->GetColor();
+}
 
 // The sheet.
 

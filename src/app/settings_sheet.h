@@ -2,6 +2,7 @@
 // page takes the settings when it is first shown and gives them back when the sheet is closed
 // with OK; a page never shown changes nothing, and Cancel changes nothing at all.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "platform/property_sheet.h"
 
 namespace tebo {
+
+class CColorSwatch;
 
 // The largest size of undefined holes the sheet takes: such a set is drawn with a radius of
 // five times the size, which must stay a 32-bit number.
@@ -51,13 +54,22 @@ class CSetupPage : public CPropertyPage {
     CSettings& m_settings;
 };
 
-// The page "Barvy": the background, hole and selection colours.
+// The page "Barvy": the background, hole and selection colours, each in a colour field that
+// opens the colour picker on a double-click.
 class CColorPage : public CPropertyPage {
   public:
+    static constexpr int kSwatches = 3;
+
     explicit CColorPage(CSettings& settings);
+    ~CColorPage() override;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
 
   private:
     CSettings& m_settings;
+    // Background, holes, selected holes; made when the page is first shown.
+    std::array<std::unique_ptr<CColorSwatch>, kSwatches> m_swatches;
 };
 
 // The sheet, captioned "Parametry", with its three pages in this order; it owns them.

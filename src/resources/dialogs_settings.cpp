@@ -43,9 +43,15 @@ const std::vector<CDialogTemplate>& SettingsDialogTemplates() {
          220,
          92,
          {
-             {K::Static, IDC_STATIC, "Barva pozadí", 10, 12, 100, 8},
-             {K::Static, IDC_STATIC, "Barva děr", 10, 27, 100, 8},
-             {K::Static, IDC_STATIC, "Barva vybraných děr", 10, 42, 100, 8},
+             // The colour fields sit 30 by 18 pixels from 170,12 and 25 pixels apart, as a
+             // page in its 8-point font at 96 pixels per inch puts them (a dialog unit is 1.5
+             // pixels across, 1.625 down); each label is centred on its field.
+             {K::Static, IDC_STATIC, "Barva pozadí", 10, 10, 100, 8},
+             {K::Custom, IDC_COLOR_BACK, "", 113, 8, 20, 11, SS_SUNKEN},
+             {K::Static, IDC_STATIC, "Barva děr", 10, 25, 100, 8},
+             {K::Custom, IDC_COLOR_HOLE, "", 113, 23, 20, 11, SS_SUNKEN},
+             {K::Static, IDC_STATIC, "Barva vybraných děr", 10, 40, 100, 8},
+             {K::Custom, IDC_COLOR_SELECTED, "", 113, 38, 20, 11, SS_SUNKEN},
          }},
     };
     return kTemplates;

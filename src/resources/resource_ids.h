@@ -203,6 +203,10 @@ constexpr int IDC_SETUP_VICINITY = 1109;
 constexpr int IDC_SETUP_UNIF_ROUND = 1166;
 constexpr int IDC_SETUP_MILS = 1110;  // first of the two unit buttons
 constexpr int IDC_SETUP_MM = 1067;
+// The colour fields of the page "Barvy": background, holes, selected holes.
+constexpr int IDC_COLOR_BACK = 150;
+constexpr int IDC_COLOR_HOLE = 151;
+constexpr int IDC_COLOR_SELECTED = 152;
 // The colour picker: the preview, and the palette's fields from its first, row by row.
 constexpr int IDC_COLOR_PREVIEW = 147;
 constexpr int IDC_COLOR_PALETTE = 180;

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_sheet.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
+#include "view/color_picker.h"
 
 namespace tebo {
 namespace {
@@ -134,10 +135,20 @@ TEST_F(SettingsSheet, EachPageShowsTheSettingsItHolds) {
     });
 }
 
+// Double-clicks a colour field of the page on show and clicks the palette field at row and
+// column in the picker, which then ends with OK or Cancel.
+void Pick(CHeadlessHost& host, CHeadlessSheet& w, int field, int row, int column, bool ok) {
+    host.QueueDialog(IDD_COLOR_PICKER, [=](CHeadlessDialog& d) {
+        EXPECT_TRUE(d.Click(IDC_COLOR_PALETTE + 4 * row + column));
+        EXPECT_TRUE(d.Click(ok ? IDOK : IDCANCEL));
+    });
+    EXPECT_TRUE(w.PageOnShow()->DblClick(field));
+}
+
 struct ChoiceCase {
     const char* name;
-    std::function<void(CHeadlessSheet&)> choose;  // on the page "Data" first
-    std::function<void(CSettings&)> expect;       // changed from the defaults
+    std::function<void(CHeadlessHost&, CHeadlessSheet&)> choose;  // on "Data" first
+    std::function<void(CSettings&)> expect;                       // changed from the defaults
 };
 
 class SettingsChoice : public SettingsSheet, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -147,7 +158,7 @@ TEST_P(SettingsChoice, OkGivesBackWhatWasChosenAndCancelNothing) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         Settings() = CSettings{};
         Parameters([&](CHeadlessSheet& w) {
-            GetParam().choose(w);
+            GetParam().choose(p.Host(), w);
             if (ok)
                 EXPECT_TRUE(w.Sheet().PressOK());
             else
@@ -159,54 +170,99 @@ TEST_P(SettingsChoice, OkGivesBackWhatWasChosenAndCancelNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, SettingsChoice,
-    ::testing::Values(ChoiceCase{"DataFlags",
-                                 [](CHeadlessSheet& w) {
-                                     w.PageOnShow()->Check(IDC_DATA_MULTI_COLOR, 1);
-                                     w.PageOnShow()->Check(IDC_DATA_AUTO_DRI_LOAD, 1);
-                                     w.PageOnShow()->Check(IDC_DATA_AUTO_DRI_SAVE, 1);
-                                     w.PageOnShow()->Check(IDC_DATA_AUTO_BACKUP, 1);
-                                 },
-                                 [](CSettings& s) {
-                                     s.m_multiColor = s.m_autoDriLoad = s.m_autoDriSave =
-                                         s.m_autoBackup = 1;
-                                 }},
-                      ChoiceCase{"OneFlagThenAnotherPage",
-                                 [](CHeadlessSheet& w) {
-                                     w.PageOnShow()->Check(IDC_DATA_AUTO_DRI_SAVE, 1);
-                                     ASSERT_TRUE(ShowPage(w, IDD_SETUP_PAGE));
-                                     ASSERT_TRUE(ShowPage(w, IDD_COLOR_PAGE));
-                                 },
-                                 [](CSettings& s) { s.m_autoDriSave = 1; }},
-                      ChoiceCase{"SetupNumbersStepAndMillimetres",
-                                 [](CHeadlessSheet& w) {
-                                     ASSERT_TRUE(ShowPage(w, IDD_SETUP_PAGE));
-                                     CHeadlessDialog* d = w.PageOnShow();
-                                     EXPECT_TRUE(d->Set(IDC_SETUP_UNDEF_SIZE, "80"));
-                                     EXPECT_TRUE(d->Set(IDC_SETUP_VICINITY, "50"));
-                                     EXPECT_TRUE(d->Select(IDC_SETUP_UNIF_ROUND, 1));
-                                     EXPECT_TRUE(d->Radio(IDC_SETUP_MM));
-                                 },
-                                 [](CSettings& s) {
-                                     s.m_undefSize = 80;
-                                     s.m_vicinity = 50;
-                                     s.m_unifRound = 1;
-                                     s.m_cUnits = 1;
-                                 }},
-                      ChoiceCase{"SetupLimitsThenBackToData",
-                                 [](CHeadlessSheet& w) {
-                                     ASSERT_TRUE(ShowPage(w, IDD_SETUP_PAGE));
-                                     CHeadlessDialog* d = w.PageOnShow();
-                                     EXPECT_TRUE(d->Set(IDC_SETUP_UNDEF_SIZE, "429496729"));
-                                     EXPECT_TRUE(d->Set(IDC_SETUP_VICINITY, "0"));
-                                     ASSERT_TRUE(ShowPage(w, IDD_DATA_PAGE));
-                                 },
-                                 [](CSettings& s) {
-                                     s.m_undefSize = 429496729;
-                                     s.m_vicinity = 0;
-                                 }}),
-    [](const auto& info) { return std::string(info.param.name); });
+using Host = CHeadlessHost;
+using Sheet = CHeadlessSheet;
+
+const ChoiceCase kChoices[] = {
+    {"DataFlags",
+     [](Host&, Sheet& w) {
+         w.PageOnShow()->Check(IDC_DATA_MULTI_COLOR, 1);
+         w.PageOnShow()->Check(IDC_DATA_AUTO_DRI_LOAD, 1);
+         w.PageOnShow()->Check(IDC_DATA_AUTO_DRI_SAVE, 1);
+         w.PageOnShow()->Check(IDC_DATA_AUTO_BACKUP, 1);
+     },
+     [](CSettings& s) { s.m_multiColor = s.m_autoDriLoad = s.m_autoDriSave = s.m_autoBackup = 1; }},
+    {"OneFlagThenAnotherPage",
+     [](Host&, Sheet& w) {
+         w.PageOnShow()->Check(IDC_DATA_AUTO_DRI_SAVE, 1);
+         ASSERT_TRUE(ShowPage(w, IDD_SETUP_PAGE));
+         ASSERT_TRUE(ShowPage(w, IDD_COLOR_PAGE));
+     },
+     [](CSettings& s) { s.m_autoDriSave = 1; }},
+    {"SetupNumbersStepAndMillimetres",
+     [](Host&, Sheet& w) {
+         ASSERT_TRUE(ShowPage(w, IDD_SETUP_PAGE));
+         CHeadlessDialog* d = w.PageOnShow();
+         EXPECT_TRUE(d->Set(IDC_SETUP_UNDEF_SIZE, "80"));
+         EXPECT_TRUE(d->Set(IDC_SETUP_VICINITY, "50"));
+         EXPECT_TRUE(d->Select(IDC_SETUP_UNIF_ROUND, 1));
+         EXPECT_TRUE(d->Radio(IDC_SETUP_MM));
+     },
+     [](CSettings& s) {
+         s.m_undefSize = 80;
+         s.m_vicinity = 50;
+         s.m_unifRound = 1;
+         s.m_cUnits = 1;
+     }},
+    {"SetupLimitsThenBackToData",
+     [](Host&, Sheet& w) {
+         ASSERT_TRUE(ShowPage(w, IDD_SETUP_PAGE));
+         CHeadlessDialog* d = w.PageOnShow();
+         EXPECT_TRUE(d->Set(IDC_SETUP_UNDEF_SIZE, "429496729"));
+         EXPECT_TRUE(d->Set(IDC_SETUP_VICINITY, "0"));
+         ASSERT_TRUE(ShowPage(w, IDD_DATA_PAGE));
+     },
+     [](CSettings& s) {
+         s.m_undefSize = 429496729;
+         s.m_vicinity = 0;
+     }},
+    {"ColourFields",
+     [](Host& host, Sheet& w) {
+         ASSERT_TRUE(ShowPage(w, IDD_COLOR_PAGE));
+         Pick(host, w, IDC_COLOR_BACK, 3, 0, true);
+         Pick(host, w, IDC_COLOR_HOLE, 0, 1, true);
+         Pick(host, w, IDC_COLOR_HOLE, 2, 2, true);  // the last pick wins
+         Pick(host, w, IDC_COLOR_SELECTED, 2, 3, true);
+     },
+     [](CSettings& s) {
+         s.m_backColor = RGB(255, 255, 255);
+         s.m_holeColor = RGB(0, 128, 0);
+         s.m_selColor = RGB(0, 0, 128);
+     }},
+    {"ColourPickerCancelled",
+     [](Host& host, Sheet& w) {
+         ASSERT_TRUE(ShowPage(w, IDD_COLOR_PAGE));
+         Pick(host, w, IDC_COLOR_SELECTED, 0, 0, false);
+         Pick(host, w, IDC_COLOR_HOLE, 0, 1, true);
+     },
+     [](CSettings& s) { s.m_holeColor = RGB(255, 0, 0); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, SettingsChoice, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsSheet, AColourFieldTakesThePickAtOnceAndTheSetsTakeItAfterOk) {
+    Settings().m_selColor = RGB(10, 20, 30);  // not in the palette
+    Parameters([&](CHeadlessSheet& w) {
+        ASSERT_TRUE(ShowPage(w, IDD_COLOR_PAGE));
+        const CHeadlessDialog* page = w.PageOnShow();
+        EXPECT_EQ(RGB(192, 192, 192), page->GetItemColor(IDC_COLOR_BACK));
+        EXPECT_EQ(RGB(0, 0, 255), page->GetItemColor(IDC_COLOR_HOLE));
+        EXPECT_EQ(RGB(10, 20, 30), page->GetItemColor(IDC_COLOR_SELECTED));
+        // The picker opens on the field's colour; OK without a click keeps it.
+        p.Host().QueueDialog(IDD_COLOR_PICKER, [](CHeadlessDialog& d) {
+            EXPECT_EQ(RGB(10, 20, 30), d.GetItemColor(IDC_COLOR_PREVIEW));
+            EXPECT_TRUE(d.Click(IDOK));
+        });
+        EXPECT_TRUE(w.PageOnShow()->DblClick(IDC_COLOR_SELECTED));
+        EXPECT_EQ(RGB(10, 20, 30), page->GetItemColor(IDC_COLOR_SELECTED));
+        Pick(p.Host(), w, IDC_COLOR_HOLE, 3, 3, true);
+        EXPECT_EQ(RGB(128, 128, 0), page->GetItemColor(IDC_COLOR_HOLE));
+        EXPECT_EQ(RGB(0, 0, 255), Settings().m_holeColor);  // not before the sheet's OK
+        EXPECT_TRUE(w.Sheet().PressOK());
+    });
+    EXPECT_EQ("T1 128,128,0 r157 | T2 10,20,30 r250", Looks(Pcb()));
+}
 
 TEST_F(SettingsSheet, APageNeverOpenedLeavesItsSettingsAsTheyWere) {
     // Values the page "Možnosti" would change (no unit button, no list line) or refuse.
