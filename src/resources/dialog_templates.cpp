@@ -8,7 +8,7 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
           &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates(),
           &ExcellonDialogTemplates(), &InfoDialogTemplates(), &HoleDialogTemplates(),
-          &SettingsDialogTemplates(), &ColorDialogTemplates()})
+          &SettingsDialogTemplates(), &ColorDialogTemplates(), &HoleSetDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

@@ -18,6 +18,7 @@ const std::vector<CDialogTemplate>& InfoDialogTemplates();
 const std::vector<CDialogTemplate>& HoleDialogTemplates();
 const std::vector<CDialogTemplate>& SettingsDialogTemplates();
 const std::vector<CDialogTemplate>& ColorDialogTemplates();
+const std::vector<CDialogTemplate>& HoleSetDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

@@ -91,6 +91,7 @@ constexpr int IDD_ORDER_NUMBER = 172;
 constexpr int IDD_CONTROL_HOLES = 174;
 constexpr int IDD_PREDRILL = 175;
 constexpr int IDD_INFORMATION = 131;
+constexpr int IDD_HOLE_SETS = 130;
 constexpr int IDD_HOLE = 159;
 constexpr int IDD_HOLE_CHOICE = 160;
 // The pages of the settings sheet.
@@ -210,5 +211,16 @@ constexpr int IDC_COLOR_SELECTED = 152;
 // The colour picker: the preview, and the palette's fields from its first, row by row.
 constexpr int IDC_COLOR_PREVIEW = 147;
 constexpr int IDC_COLOR_PALETTE = 180;
+// The hole-set display dialog.
+constexpr int IDC_SETS_LIST = 1049;
+constexpr int IDC_SETS_SHOW = 1050;
+constexpr int IDC_SETS_SHOW_ALL = 1052;
+constexpr int IDC_SETS_HIDE_ALL = 1053;
+constexpr int IDC_SETS_COLOR = 1002;
+constexpr int IDC_SETS_STANDARD = 1054;
+constexpr int IDC_SETS_MIN_X = 1010;
+constexpr int IDC_SETS_MIN_Y = 1011;
+constexpr int IDC_SETS_MAX_X = 1012;
+constexpr int IDC_SETS_MAX_Y = 1013;
 
 }  // namespace tebo

@@ -1,6 +1,7 @@
 #include "document/tebo_doc.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
+#include "view/hole_set_dlg.h"
 #include "view/info_dlg.h"
 #include "view/tebo_view.h"
 #include "view/zoom.h"
@@ -37,6 +38,16 @@ void CTeboDoc::RegisterViewCommands() {
         ID_INFORMATION,
         [this] {
             CInfoDlg dlg(m_pPcb.get(), m_pDrills.get(), m_dataPath);
+            dlg.DoModal();
+        },
+        [this](CCmdUI& ui) { ui.Enable(HasSets()); });
+    // The hole-set display dialog changes how sets are shown, not the data: nothing is
+    // marked modified and no undo copy is taken; the board view repaints after each change.
+    OnCommand(
+        ID_SETS_DISPLAY,
+        [this] {
+            CHoleSetDlg dlg(m_pPcb.get(), m_pDrills.get(),
+                            Views().empty() ? nullptr : Views().front());
             dlg.DoModal();
         },
         [this](CCmdUI& ui) { ui.Enable(HasSets()); });

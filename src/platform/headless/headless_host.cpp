@@ -269,6 +269,8 @@ void CHeadlessView::ScrollToPosition(CPoint pos) {
 }
 
 void CHeadlessView::InvalidateRect(const CRect&, bool) {}
-void CHeadlessView::Invalidate() {}
+void CHeadlessView::Invalidate() {
+    ++m_wholeInvalidations;
+}
 
 }  // namespace tebo

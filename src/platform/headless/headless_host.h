@@ -165,6 +165,8 @@ class CHeadlessView : public IViewWindow, private ISurface {
     CSize LineSize() const { return m_line; }
     // Drawing calls made on this window outside the paint cycle.
     long long DrawCalls() const { return m_drawCalls; }
+    // How often the whole window was marked for repainting.
+    int WholeInvalidations() const { return m_wholeInvalidations; }
 
   private:
     // Immediate drawing has no screen to land on; it is only counted.
@@ -179,6 +181,7 @@ class CHeadlessView : public IViewWindow, private ISurface {
     CPoint m_pos;
     bool m_captured = false;
     long long m_drawCalls = 0;
+    int m_wholeInvalidations = 0;
 };
 
 }  // namespace tebo
