@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "gui_test_util.h"
+#include "modal_actions.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/order_number_dlg.h"
@@ -32,15 +33,6 @@ class AddDialogs : public ::testing::Test {
             drills.AddTail(new CDrill(tool, diameter));
         }
         pcb.GetHead()->AddTail(new CHole(5, 6));
-    }
-    // Runs actions inside the next modal dialog once it is on the screen.
-    static void OnShow(std::function<void(CQtDialog&)> actions) {
-        QTimer::singleShot(0, [actions = std::move(actions)] {
-            auto* dialog = qobject_cast<CQtDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(nullptr, dialog);
-            actions(*dialog);
-            if (dialog->isVisible()) dialog->EndDialog(IDCANCEL);
-        });
     }
     static void Press(QWidget* target, Qt::Key key, const QString& text) {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -63,7 +55,7 @@ class AddDialogs : public ::testing::Test {
 TEST_F(AddDialogs, TheOrderNumberTextIsTypedInCapitalsAndOtherCharactersAreRefused) {
     COrderNumberDlg dlg(&pcb, &drills);
     QString refusal;
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         EXPECT_EQ(QStringLiteral(" Označení PCB"), w.windowTitle());
         auto* list = test::Child<QListWidget>(&w, QStringLiteral("ctrl1018"));
         auto* text = test::Child<QLineEdit>(&w, QStringLiteral("ctrl1151"));
@@ -104,7 +96,7 @@ TEST_F(AddDialogs, TheOrderNumberTextIsTypedInCapitalsAndOtherCharactersAreRefus
 
 TEST_F(AddDialogs, ThePreDrillingButtonsActOnTheListsShown) {
     CPreDrillDlg dlg(&pcb, &drills);
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         auto* used = test::Child<QListWidget>(&w, QStringLiteral("ctrl1156"));
         auto* listed = test::Child<QListWidget>(&w, QStringLiteral("ctrl1157"));
         auto* tool = test::Child<QLineEdit>(&w, QStringLiteral("ctrl1159"));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "gui_test_util.h"
+#include "modal_actions.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
@@ -18,16 +19,6 @@
 
 namespace tebo {
 namespace {
-
-// Acts inside the next modal dialog once it is on the screen; one left open is cancelled.
-void WhenShown(std::function<void(CQtDialog&)> actions) {
-    QTimer::singleShot(0, [actions = std::move(actions)] {
-        auto* dialog = qobject_cast<CQtDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(nullptr, dialog);
-        actions(*dialog);
-        if (dialog->isVisible()) dialog->EndDialog(IDCANCEL);
-    });
-}
 
 QColor Fill(const CQtDialog& w, int id) {
     const QWidget* area = w.ControlWidget(id);
@@ -56,7 +47,7 @@ class ColorPickerWindow : public ::testing::Test {
 
 TEST_F(ColorPickerWindow, ClickedPaletteFieldsFillThePreviewAndOKReturnsTheLast) {
     CColorPicker picker(RGB(1, 2, 3), nullptr);
-    WhenShown([](CQtDialog& w) {
+    test::OnNextModal([](CQtDialog& w) {
         EXPECT_EQ(Fill(w, IDC_COLOR_PREVIEW), QColor(1, 2, 3));
         EXPECT_EQ(Fill(w, IDC_COLOR_PALETTE + 7), QColor(255, 255, 0));
         QTest::mouseClick(w.ControlWidget(IDC_COLOR_PALETTE + 2), Qt::LeftButton);
@@ -71,8 +62,8 @@ TEST_F(ColorPickerWindow, ClickedPaletteFieldsFillThePreviewAndOKReturnsTheLast)
 TEST_F(ColorPickerWindow, ADoubleClickOnAColourFieldOpensThePickerAndOKRepaintsTheField) {
     CSwatchDialog dlg;
     QColor shown;
-    WhenShown([&](CQtDialog& outer) {
-        WhenShown([](CQtDialog& picker) {
+    test::OnNextModal([&](CQtDialog& outer) {
+        test::OnNextModal([](CQtDialog& picker) {
             EXPECT_EQ(picker.Dialog().TemplateId(), IDD_COLOR_PICKER);
             EXPECT_EQ(Fill(picker, IDC_COLOR_PREVIEW), QColor(10, 20, 30));
             QTest::mouseClick(picker.ControlWidget(IDC_COLOR_PALETTE + 5), Qt::LeftButton);

@@ -17,6 +17,7 @@
 
 #include "document/coefficient_dlg.h"
 #include "gui_test_util.h"
+#include "modal_actions.h"
 #include "operations/path_progress_dlg.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
@@ -55,12 +56,7 @@ constexpr int kAbandoned = 99;
 
 // Acts inside the next modal dialog once it is on the screen, and closes it in every case.
 void WhenShown(std::function<void(CQtDialog&)> actions) {
-    QTimer::singleShot(0, [actions = std::move(actions)] {
-        auto* dialog = qobject_cast<CQtDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(nullptr, dialog);
-        actions(*dialog);
-        if (dialog->isVisible()) dialog->EndDialog(kAbandoned);
-    });
+    test::OnNextModal(std::move(actions), kAbandoned);
 }
 
 class DialogTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gui_test_util.h"
+#include "modal_actions.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/message_box.h"
@@ -39,15 +40,6 @@ class HoleDialogs : public ::testing::Test {
         set = picks.back().m_pSet;
         hole = picks.back().m_pHole;
     }
-    // Runs actions inside the next modal dialog once it is on the screen.
-    static void OnShow(std::function<void(CQtDialog&)> actions) {
-        QTimer::singleShot(0, [actions = std::move(actions)] {
-            auto* dialog = qobject_cast<CQtDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(nullptr, dialog);
-            actions(*dialog);
-            if (dialog->isVisible()) dialog->EndDialog(IDCANCEL);
-        });
-    }
     static void Press(QWidget* target, Qt::Key key, const QString& text = {}) {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::NoModifier, text);
@@ -70,7 +62,7 @@ class HoleDialogs : public ::testing::Test {
 TEST_F(HoleDialogs, EnterInTheChoiceTakesTheHighlightedLine) {
     // The first line is taken although the last hole was found last.
     CHoleChoiceDlg first(&picks, &set, &hole, &drills);
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         EXPECT_EQ(QStringLiteral(" Výběr díry"), w.windowTitle());
         QListWidget* list = List(w);
         ASSERT_NE(nullptr, list);
@@ -87,7 +79,7 @@ TEST_F(HoleDialogs, EnterInTheChoiceTakesTheHighlightedLine) {
 
     // The arrow key moves the highlight; Enter takes the line it is on.
     CHoleChoiceDlg second(&picks, &set, &hole, &drills);
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         QListWidget* list = List(w);
         ASSERT_NE(nullptr, list);
         Press(list, Qt::Key_Down);
@@ -104,7 +96,7 @@ TEST_F(HoleDialogs, WithNoLineHighlightedEnterTakesNoneAndEscapeEndsTheChoice) {
     hole = nullptr;
     CHoleChoiceDlg dlg(&picks, &set, &hole, &drills);
     bool stayed = false;
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         QListWidget* list = List(w);
         ASSERT_NE(nullptr, list);
         list->clearSelection();
@@ -123,7 +115,7 @@ TEST_F(HoleDialogs, ADoubleClickOnALineTakesIt) {
     set = nullptr;
     hole = nullptr;
     CHoleChoiceDlg dlg(&picks, &set, &hole, &drills);
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         QListWidget* list = List(w);
         ASSERT_NE(nullptr, list);
         // The second line, as the window system delivers a double-click: a click first.
@@ -138,7 +130,7 @@ TEST_F(HoleDialogs, ADoubleClickOnALineTakesIt) {
 
 TEST_F(HoleDialogs, TheParameterCoordinatesTakeOnlyDigits) {
     CHoleDlg dlg(&pcb, &drills, picks[1].m_pSet, picks[1].m_pHole);
-    OnShow([&](CQtDialog& w) {
+    test::OnNextModal([&](CQtDialog& w) {
         EXPECT_EQ(QStringLiteral(" Parametry díry"), w.windowTitle());
         QListWidget* list = List(w);
         auto* y = test::Child<QLineEdit>(&w, QStringLiteral("ctrl1095"));
