@@ -13,7 +13,7 @@ void CSuboptimizeProgressDlg::Report(int counter, int value) {
         case SUBOPT_DONE:
             return Set(m_done, value);
         case SUBOPT_SET_TOOL:
-            return Set(m_tool, value);
+            return SetPromptly(m_tool, value);
         case SUBOPT_SET_TOTAL:
             return Set(m_setTotal, value);
         case SUBOPT_SET_DONE:
