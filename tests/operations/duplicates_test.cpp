@@ -1,6 +1,6 @@
 // The duplicate check as the operator runs it: its parameter dialog, what it finds and
-// deletes, the beeps, the progress display that becomes the summary, and boards against the
-// plain loop.
+// deletes, the beeps, what it paints as it goes, the progress display that becomes the
+// summary, and boards against the plain loop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "model/board_painter.h"
 #include "model/pcb.h"
+#include "model/settings.h"
 #include "operations/edit_test_util.h"
 #include "operations/plain_loops.h"
+#include "platform/format.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
 #include "support/shared_data.h"
@@ -181,6 +184,87 @@ TEST_F(Duplicates, StartsAtZeroEveryTimeAndRefusesAnEmptyDistance) {
                                 Message("exclamation", "OK", "Zadejte kladné celé číslo.", "OK")}));
     EXPECT_EQ(Text(Pcb()), "T1 (0,0)");
 }
+
+// Writes down every paint at once, with whether the hole painted is still on the board.
+class RecordingPainter : public IBoardPainter {
+  public:
+    explicit RecordingPainter(const CPcb& pcb) : m_pcb(pcb) {}
+    void PaintHole(const CHole& h, int radius, COLORREF color) override {
+        bool onBoard = false;
+        for (const CHoleSet* s : m_pcb)
+            for (const CHole* other : *s) onBoard |= other == &h;
+        log.push_back(Format("hole (%d,%d) r%d #%06x%s", h.m_x, h.m_y, radius,
+                             static_cast<unsigned>(color), onBoard ? "" : " gone"));
+    }
+    void PaintBoard(const CPcb& pcb) override {
+        std::size_t selected = 0;
+        for (const CHoleSet* s : pcb)
+            for (const CHole* h : *s) selected += h->IsSelected();
+        log.push_back(Format("board, %zu selected", selected));
+    }
+    std::vector<std::string> log;
+
+  private:
+    const CPcb& m_pcb;
+};
+
+struct PaintCase {
+    const char* name;
+    const char* d;  // nullptr: the parameter dialog is cancelled
+    bool remove;
+    std::vector<std::string> painted;  // #sel and #back stand for the two colours
+    friend void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Paints : public Duplicates, public ::testing::WithParamInterface<PaintCase> {};
+
+TEST_P(Paints, FoundHolesAtOnceAndRemovedOnesInTheBackground) {
+    const PaintCase& c = GetParam();
+    struct Restore {
+        CSettings saved = AppSettings();
+        ~Restore() { AppSettings() = saved; }
+    } restore;
+    AppSettings().m_selColor = RGB(1, 2, 3);
+    AppSettings().m_backColor = RGB(4, 5, 6);
+    AddBoard(Pcb(), {{1, {{0, 0}, {3, 4}, {500, 500}}}, {2, {{1, 1}, {500, 503}, {900, 900}}}});
+    Pcb().GetHead()->m_radius = 10;
+    Pcb().GetTail()->m_radius = 25;
+    Pcb().GetTail()->SelectHole(Pcb().GetTail()->GetTail(), true);
+    RecordingPainter painter(Pcb());
+    CBoardPainterInstall install(painter);
+    if (c.d) {
+        Run(c.d, c.remove);
+    } else {
+        p.Host().QueueDialog(IDD_DUPLICATES, [](CHeadlessDialog& dlg) { dlg.Click(IDCANCEL_ID); });
+        ASSERT_TRUE(p.App().DoCommand(ID_EDIT_DUPLICATES));
+    }
+    std::vector<std::string> expected;
+    for (std::string line : c.painted) {
+        for (auto [name, color] : {std::pair{"#sel", "#030201"}, std::pair{"#back", "#060504"}})
+            if (auto at = line.find(name); at != std::string::npos)
+                line.replace(at, std::string(name).size(), color);
+        expected.push_back(line);
+    }
+    EXPECT_EQ(painter.log, expected);
+}
+
+// From (0, 0), (3, 4) of its own set and (1, 1) of the next are within 5, in scan order; from
+// (500, 500), (500, 503) of the next set. The board is painted first with no hole selected.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Paints,
+    ::testing::Values(PaintCase{"Marking",
+                                "5",
+                                false,
+                                {"board, 0 selected", "hole (3,4) r10 #sel", "hole (1,1) r25 #sel",
+                                 "hole (500,503) r25 #sel"}},
+                      PaintCase{"Removing",
+                                "5",
+                                true,
+                                {"board, 0 selected", "hole (3,4) r10 #sel", "hole (1,1) r25 #sel",
+                                 "hole (3,4) r10 #back", "hole (500,503) r25 #sel",
+                                 "hole (1,1) r25 #back", "hole (500,503) r25 #back"}},
+                      PaintCase{"Cancelled", nullptr, false, {"board, 0 selected"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Boards in scan order against the plain loop: what is marked is exactly what it finds.
 void ExpectPlainScan(Duplicates& test, const std::string& d) {
