@@ -61,7 +61,7 @@ PanelRefusal AddPanelCopies(CPcb& pcb, const CPanelLayout& layout) {
             }
         }
     } catch (const std::bad_alloc&) {
-        return PanelRefusal::TooManyHoles;
+        return PanelRefusal::OutOfMemory;
     }
     std::size_t k = 0;
     for (CHoleSet* s : pcb) s->AppendAll(copies[k++]);

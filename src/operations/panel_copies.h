@@ -23,7 +23,8 @@ constexpr std::size_t kMaxPanelHoles = 50'000'000;
 enum class PanelRefusal {
     None,          // the copies were added
     OutOfRange,    // a copy would leave the 32-bit coordinates
-    TooManyHoles,  // the board would hold more than kMaxPanelHoles, or memory ran out
+    TooManyHoles,  // the board would hold more than kMaxPanelHoles
+    OutOfMemory,   // memory ran out while the copies were made
 };
 
 // Appends to every hole set, after its holes, the copies of each of them: for hole H the

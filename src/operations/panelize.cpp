@@ -6,7 +6,10 @@
 #include "operations/panel_copies.h"
 #include "operations/panelize_dlg.h"
 #include "operations/transforms.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
+#include "resources/resource_ids.h"
+#include "resources/strings.h"
 
 namespace tebo {
 
@@ -39,9 +42,11 @@ void CPcb::Panelize() {
             break;
         case PanelRefusal::TooManyHoles:
             AfxMessageBox(
-                "Panel by měl víc než 50000000 děr, tolik se do paměti nevejde. Data "
-                "nebyla změněna.",
+                FormatString1(LoadString(IDS_PANEL_TOO_MANY_HOLES), Format("%zu", kMaxPanelHoles)),
                 MB_ICONEXCLAMATION | MB_OK);
+            break;
+        case PanelRefusal::OutOfMemory:
+            AfxMessageBox(IDS_PANEL_NO_MEMORY, MB_ICONEXCLAMATION | MB_OK);
             break;
     }
 }

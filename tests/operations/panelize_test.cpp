@@ -2,8 +2,13 @@
 // with the focus they leave, the question about short steps, the unit conversion, and the
 // panels refused before anything is added.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -227,6 +232,43 @@ TEST_F(Panelize, PanelsThatCannotBeHeldAreRefusedWithTheBoardUnchanged) {
                       "změněna.",
                       "OK"));
     EXPECT_EQ(Text(Pcb()), "T1 (0,0)");
+}
+
+// The address space the process uses now, in bytes.
+std::size_t AddressSpace() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLimitableAddressSpace = false;  // the sanitiser reserves its shadow beforehand
+#else
+constexpr bool kLimitableAddressSpace = true;
+#endif
+
+TEST_F(Panelize, APanelThatMemoryCannotHoldIsRefusedWithTheBoardUnchanged) {
+    if (!kLimitableAddressSpace) GTEST_SKIP() << "the address space cannot be limited here";
+    std::vector<std::pair<std::int32_t, std::int32_t>> holes;
+    for (int i = 0; i < 2000; ++i) holes.push_back({i % 50 * 20, i / 50 * 20});
+    AddBoard(Pcb(), {{1, holes}});
+    const std::string before = Text(Pcb());
+    // In a child process whose address space allows 128 MB more than it holds, a panel of
+    // 2e7 holes (under the limit of holes) runs out of memory while its copies are made.
+    const auto child = [&] {
+        rlimit limit{};
+        limit.rlim_cur = AddressSpace() + (std::size_t{128} << 20);
+        limit.rlim_max = RLIM_INFINITY;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        Run({"1000", "100", "1000", "100"});
+        const std::vector<std::string> messages = p.Messages();
+        std::fprintf(stderr, "%s\n", messages.empty() ? "" : messages.back().c_str());
+        std::_Exit(messages.size() == 1 && Text(Pcb()) == before ? 0 : 1);
+    };
+    EXPECT_EXIT(
+        child(), ::testing::ExitedWithCode(0),
+        "^message exclamation OK \"Na panel nestačí paměť, data nebyla změněna.\" -> OK\n$");
+    EXPECT_EQ(Text(Pcb()), before);
 }
 
 }  // namespace
