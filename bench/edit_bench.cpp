@@ -13,9 +13,9 @@
 #include "app/tebo_app.h"
 #include "document/edit_commands.h"
 #include "document/tebo_doc.h"
-#include "io/lpkf_export.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
+#include "operations/lpkf_board_export.h"
 #include "platform/headless/headless_host.h"
 #include "platform/message_box.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "document/tebo_doc.h"
-#include "io/lpkf_export.h"
 #include "model/settings.h"
 #include "operations/control_holes_dlg.h"
+#include "operations/lpkf_board_export.h"
 #include "operations/order_number_dlg.h"
 #include "operations/pre_drilling_dlg.h"
 #include "operations/unify_drills.h"

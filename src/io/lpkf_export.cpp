@@ -112,18 +112,11 @@ std::string ExportFileBytes(const CHoleSet& set, bool hpgl) {
     return out;
 }
 
-bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& dataPath, bool hpgl) {
-    if (dataPath.empty()) {
-        AfxMessageBox("Nelze zjistit název souboru s daty !", MB_ICONSTOP | MB_OK);
-        return false;
-    }
-    CPcb copy;
-    copy.CopyFrom(pcb);
-    if (!copy.TransformForExport()) return false;
-
+bool WriteLpkfFiles(const CPcb& board, const CDrillSet& drills, const std::string& dataPath,
+                    bool hpgl) {
     const std::string prefix = ExportPrefix(dataPath);
     int undefined = 0;  // counts down, so the numbers for unknown tools go up from 999
-    for (const CHoleSet* s : copy) {
+    for (const CHoleSet* s : board) {
         if (s->IsEmpty()) continue;
         int number = 0;
         const int diameter = drills.FindDiameter(s->m_tool);
@@ -148,7 +141,6 @@ bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& dat
             return false;
         }
     }
-    copy.RemoveAllSets();
     return true;
 }
 

@@ -1,7 +1,7 @@
-// The export for an LPKF drilling machine: one file per hole set, named after the drill data
-// file and the drill diameter, as plain coordinates (.spl) or as HPGL pen moves (.plt). The board
-// is exported mirrored, with its axes swapped and optionally shifted; the document's board
-// is never changed.
+// The files of the export for an LPKF drilling machine: one file per hole set, named after the
+// drill data file and the drill diameter, as plain coordinates (.spl) or as HPGL pen moves
+// (.plt). The board is brought into the machine's position by the export of the operations
+// (operations/lpkf_board_export.h) before it is written here.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,12 +12,13 @@ class CDrillSet;
 class CHoleSet;
 class CPcb;
 
-// Exports the board with the diameters of the drill table, into files named after the
-// drill data file dataPath (beside it, its extension replaced); an empty dataPath stops
-// with a message. True when the export ran to its end (even if every file was skipped); false
-// when it did not start, or stopped at a file that could not be written (the operator has
-// been told).
-bool ExportLpkf(const CPcb& pcb, const CDrillSet& drills, const std::string& dataPath, bool hpgl);
+// Writes the board as it is given, one file per hole set with the diameters of the drill
+// table, into files named after the drill data file dataPath (beside it, its extension
+// replaced); dataPath is not empty. True when the export ran to its end (even if every file was
+// skipped); false when it stopped at a file that could not be written (the operator has been
+// told).
+bool WriteLpkfFiles(const CPcb& board, const CDrillSet& drills, const std::string& dataPath,
+                    bool hpgl);
 
 // The path name cut before its last '.', when that '.' lies in the file name.
 std::string ExportPrefix(const std::string& pathName);
