@@ -1,3 +1,5 @@
+#include "app/settings_commands.h"
+
 #include "app/settings_sheet.h"
 #include "document/tebo_doc.h"
 #include "model/settings.h"
@@ -6,18 +8,18 @@
 
 namespace tebo {
 
-void CTeboDoc::RegisterSettingsCommands() {
+void RegisterSettingsCommands(CTeboDoc& doc) {
     // The settings sheet has no enabling rule. Its OK gives every set its colour and radius
     // anew from the settings, which also replaces colours chosen for single sets.
-    OnCommand(ID_PARAMETERS, [this] {
+    doc.AddCommand(ID_PARAMETERS, [&doc] {
         CProperty sheet(AppSettings());
         if (sheet.DoModal() != IDOK) return;
-        ApplyDrillTable();
-        UpdateAllViews(nullptr);
+        doc.ApplyDrillTable();
+        doc.UpdateAllViews(nullptr);
     });
-    OnCommand(
+    doc.AddCommand(
         ID_HOLES_AND_DRILLS, [] { AfxMessageBox("Na funkci se pracuje", MB_ICONSTOP | MB_OK); },
-        [this](CCmdUI& ui) { ui.Enable(HasSets()); });
+        [&doc](CCmdUI& ui) { ui.Enable(doc.HasSets()); });
 }
 
 }  // namespace tebo

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/about_dlg.h"
+#include "app/settings_commands.h"
 #include "document/file_modes.h"
 #include "document/tebo_doc.h"
 #include "model/settings.h"
@@ -14,6 +15,7 @@
 #include "resources/resource_ids.h"
 #include "view/main_frame.h"
 #include "view/tebo_view.h"
+#include "view/view_commands.h"
 
 namespace tebo {
 
@@ -44,9 +46,15 @@ bool CTeboApp::InitInstance() {
     AppSettings().LoadSettings(Profile());
     LoadStdProfileSettings(4);
     m_pView = nullptr;
-    SetDocTemplate([] { return std::make_unique<CTeboDoc>(); },
-                   [] { return std::make_unique<CMainFrame>(); },
-                   [] { return std::make_unique<CTeboView>(); });
+    SetDocTemplate(
+        [] {
+            auto doc = std::make_unique<CTeboDoc>();
+            RegisterViewCommands(*doc);
+            RegisterSettingsCommands(*doc);
+            return doc;
+        },
+        [] { return std::make_unique<CMainFrame>(); },
+        [] { return std::make_unique<CTeboView>(); });
     const bool started = ProcessShellCommand(m_commandLineFile);
     m_pView = dynamic_cast<CTeboView*>(GetView());
     if (!started) return false;

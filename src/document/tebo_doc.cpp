@@ -28,9 +28,7 @@ CTeboDoc::CTeboDoc()
       m_pDrills(std::make_unique<CDrillSet>()) {
     RegisterFileCommands();
     RegisterEditCommands();
-    RegisterViewCommands();
     RegisterExcellonCommands();
-    RegisterSettingsCommands();
 }
 
 CTeboDoc::~CTeboDoc() {

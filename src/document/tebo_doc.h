@@ -2,6 +2,7 @@
 // and whether each has unsaved changes. Four kinds of file pass through the framework's one
 // load and one save path; the document's file mode says which is meant.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,13 @@ class CTeboDoc : public CDocument {
     bool OnFileSaveDrills();
     bool OnFileSaveDrillsAs();
 
+    // A command of a layer above the document (the view's, the application's), registered by
+    // that layer on the document it shows; the document registers its own.
+    void AddCommand(int id, std::function<void()> handler,
+                    std::function<void(CCmdUI&)> update = {}) {
+        OnCommand(id, std::move(handler), std::move(update));
+    }
+
     // Enabling rules.
     bool HasSets() const { return !m_pPcb->IsEmpty(); }
     bool HasDrills() const { return !m_pDrills->IsEmpty(); }
@@ -69,9 +77,7 @@ class CTeboDoc : public CDocument {
 
     void RegisterFileCommands();
     void RegisterEditCommands();
-    void RegisterViewCommands();
     void RegisterExcellonCommands();
-    void RegisterSettingsCommands();
     void OnImportExcellon();
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);

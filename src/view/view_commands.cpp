@@ -1,3 +1,5 @@
+#include "view/view_commands.h"
+
 #include "document/tebo_doc.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
@@ -9,48 +11,49 @@
 
 namespace tebo {
 
-void CTeboDoc::RegisterViewCommands() {
+void RegisterViewCommands(CTeboDoc& doc) {
     // Each zoom command sets the zoom, keeps it within the limit and shows the board anew.
     // None has an enabling rule.
-    auto zoomCommand = [this](auto setZoom) {
-        return [this, setZoom] {
+    auto zoomCommand = [&doc](auto setZoom) {
+        return [&doc, setZoom] {
             setZoom();
-            ApplyZoomLimit(*this);
-            UpdateAllViews(nullptr);
+            ApplyZoomLimit(doc);
+            doc.UpdateAllViews(nullptr);
         };
     };
-    OnCommand(ID_ZOOM_ENTER, zoomCommand([this] {
-                  // The steps after the dialog run whether it ended with OK or not.
-                  CZoomDlg dlg(&m_zoom);
-                  dlg.DoModal();
-              }));
-    OnCommand(ID_ZOOM_IN, zoomCommand([this] { m_zoom = ZoomTableStepUp(m_zoom); }));
-    OnCommand(ID_ZOOM_OUT, zoomCommand([this] { m_zoom = ZoomTableStepDown(m_zoom); }));
-    OnCommand(ID_ZOOM_100, zoomCommand([this] { m_zoom = 100; }));
-    OnCommand(ID_ZOOM_ALL, zoomCommand([this] {
-                  const CView* view = Views().empty() ? nullptr : Views().front();
-                  const CSize client =
-                      view && view->Window() ? view->Window()->GetClientSize() : CSize{};
-                  m_zoom = FitAllZoom(m_pixelsPerInch, client, PaddedBounds(*m_pPcb));
-              }));
+    doc.AddCommand(ID_ZOOM_ENTER, zoomCommand([&doc] {
+                       // The steps after the dialog run whether it ended with OK or not.
+                       CZoomDlg dlg(&doc.m_zoom);
+                       dlg.DoModal();
+                   }));
+    doc.AddCommand(ID_ZOOM_IN, zoomCommand([&doc] { doc.m_zoom = ZoomTableStepUp(doc.m_zoom); }));
+    doc.AddCommand(ID_ZOOM_OUT,
+                   zoomCommand([&doc] { doc.m_zoom = ZoomTableStepDown(doc.m_zoom); }));
+    doc.AddCommand(ID_ZOOM_100, zoomCommand([&doc] { doc.m_zoom = 100; }));
+    doc.AddCommand(
+        ID_ZOOM_ALL, zoomCommand([&doc] {
+            const CView* view = doc.Views().empty() ? nullptr : doc.Views().front();
+            const CSize client = view && view->Window() ? view->Window()->GetClientSize() : CSize{};
+            doc.m_zoom = FitAllZoom(doc.m_pixelsPerInch, client, PaddedBounds(*doc.m_pPcb));
+        }));
     // The information dialog only reads the board.
-    OnCommand(
+    doc.AddCommand(
         ID_INFORMATION,
-        [this] {
-            CInfoDlg dlg(m_pPcb.get(), m_pDrills.get(), m_dataPath);
+        [&doc] {
+            CInfoDlg dlg(doc.m_pPcb.get(), doc.m_pDrills.get(), doc.m_dataPath);
             dlg.DoModal();
         },
-        [this](CCmdUI& ui) { ui.Enable(HasSets()); });
+        [&doc](CCmdUI& ui) { ui.Enable(doc.HasSets()); });
     // The hole-set display dialog changes how sets are shown, not the data: nothing is
     // marked modified and no undo copy is taken; the board view repaints after each change.
-    OnCommand(
+    doc.AddCommand(
         ID_SETS_DISPLAY,
-        [this] {
-            CHoleSetDlg dlg(m_pPcb.get(), m_pDrills.get(),
-                            Views().empty() ? nullptr : Views().front());
+        [&doc] {
+            CHoleSetDlg dlg(doc.m_pPcb.get(), doc.m_pDrills.get(),
+                            doc.Views().empty() ? nullptr : doc.Views().front());
             dlg.DoModal();
         },
-        [this](CCmdUI& ui) { ui.Enable(HasSets()); });
+        [&doc](CCmdUI& ui) { ui.Enable(doc.HasSets()); });
 }
 
 }  // namespace tebo
