@@ -63,4 +63,66 @@ grep -HnE '^#include *"[^"]+/' $(cat /tmp/check-layers.$$.files) | awk -v layers
             exit 1
         }
     }'
+
+# A member of a class of a lower layer may be defined in a higher one: the board's commands that
+# open dialogs are members of the board, defined beside their dialogs. Such a member is part of
+# the higher layer, so a file of a lower layer must not call it.
+cpp_files=$(grep -E '\.cpp$' /tmp/check-layers.$$.files)
+{
+    grep -HE '^(class|struct) C[A-Za-z0-9_]+( |:|\{|$)' $(grep -E '\.h$' /tmp/check-layers.$$.files) |
+        sed -E 's/^([^:]*):(class|struct) (C[A-Za-z0-9_]+).*/class \1 \3/'
+    grep -HnoE '^[A-Za-z][^(=;]*[ *&]C[A-Za-z0-9_]+::[A-Za-z0-9_]+\(' $cpp_files |
+        sed -E 's/^([^:]*):([0-9]+):.*[ *&](C[A-Za-z0-9_]+)::([A-Za-z0-9_]+)\($/member \1 \3 \4/'
+    for f in $cpp_files; do echo "file $f"; done
+} | awk -v layers="$layers" '
+    BEGIN {
+        n = split(layers, lines, "\n")
+        count = 0
+        for (i = 1; i <= n; i++) {
+            k = split(lines[i], f, " ")
+            if (k == 0) continue
+            count++
+            name[count] = f[1]
+            for (j = 2; j <= k; j++) { prefixes[count, j - 1] = f[j] }
+            nprefixes[count] = k - 1
+        }
+    }
+    function layer(path,    i, j, p) {
+        sub(/^src\//, "", path)
+        for (i = 1; i <= count; i++)
+            for (j = 1; j <= nprefixes[i]; j++) {
+                p = prefixes[i, j]
+                if (substr(path, 1, length(p)) == p) return i
+            }
+        return 0
+    }
+    $1 == "class" { classLayer[$3] = layer($2); next }
+    $1 == "member" {
+        own = layer($2)
+        if (($3 in classLayer) && own < classLayer[$3] && !(($3 "::" $4) in definedIn)) {
+            definedIn[$3 "::" $4] = own
+            members[++nmembers] = $3 "::" $4
+        }
+        next
+    }
+    $1 == "file" { files[++nfiles] = $2 }
+    END {
+        for (q = 1; q <= nfiles; q++) {
+            own = layer(files[q])
+            line = 0
+            while ((getline text < files[q]) > 0) {
+                line++
+                for (m = 1; m <= nmembers; m++) {
+                    if (definedIn[members[m]] >= own) continue
+                    split(members[m], parts, "::")
+                    if (text ~ ("(^|[^A-Za-z0-9_:])" parts[2] "\\(")) {
+                        print files[q] ":" line ": " name[own] " calls " members[m] ", defined in " name[definedIn[members[m]]] ", a layer above it"
+                        bad = 1
+                    }
+                }
+            }
+            close(files[q])
+        }
+        exit bad
+    }'
 echo "layers are kept"
