@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "operations/plain_loops.h"
@@ -25,6 +26,27 @@ struct OrderCase {
 };
 
 class KnownOrder : public ::testing::TestWithParam<OrderCase> {};
+
+// A 5 x 5 lattice at 10 mils, listed from (40, 40) backwards: from most points two
+// neighbours tie at 1, some of them in different leaves of the search.
+std::vector<CPoint> ReversedLattice() {
+    std::vector<CPoint> points;
+    for (int y = 40; y >= 0; y -= 10)
+        for (int x = 40; x >= 0; x -= 10) points.push_back({x, y});
+    return points;
+}
+
+// (5, 5), then (100, 0) and (0, 100) in the order asked, then 9 holes at -1000, -2000 ...
+// and 11 at 1000, 2000 ... on the X axis. The tree puts (5, 5) in one leaf with (0, 100) and
+// (100, 0) in another, so their tie at 81 from (5, 5) is decided across leaves; from
+// (0, 100) the holes at -1000 and 1000 tie at 10100.
+std::vector<CPoint> TripleAmongFarHoles(bool alongXFirst) {
+    std::vector<CPoint> points{{5, 5}, {100, 0}, {0, 100}};
+    if (!alongXFirst) std::swap(points[1], points[2]);
+    for (int k = 1; k <= 9; ++k) points.push_back({-1000 * k, 0});
+    for (int k = 1; k <= 11; ++k) points.push_back({1000 * k, 0});
+    return points;
+}
 
 TEST_P(KnownOrder, IsTheNearestNeighbourTourWithListOrderOnTies) {
     EXPECT_EQ(NearestNeighbourOrder(GetParam().points), GetParam().order);
@@ -47,7 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"OffsetsBeyond32BitSquares", {{500000, 0}, {400000, 0}}, {1, 0}},
         OrderCase{"CornersOfTheCoordinates",
                   {{2147483647, 2147483647}, {-2147483647 - 1, -2147483647 - 1}, {1000, 0}},
-                  {2, 0, 1}}),
+                  {2, 0, 1}},
+        // Up the left column, where (0, 10) comes before (10, 0), then back and forth.
+        OrderCase{"LatticeTiesAcrossLeaves", ReversedLattice(), {24, 19, 14, 9,  4,  3,  2,  1,  0,
+                                                                 5,  6,  7,  8,  13, 12, 11, 10, 15,
+                                                                 16, 17, 18, 23, 22, 21, 20}},
+        OrderCase{
+            "TieAfterTheFirstPickAcrossLeaves",
+            TripleAmongFarHoles(true),
+            {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+        // (0, 100) now stands first and goes first; from (100, 0) the right is nearer.
+        OrderCase{
+            "TieAfterTheFirstPickAcrossLeavesOtherListOrder",
+            TripleAmongFarHoles(false),
+            {0, 1, 2, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 3, 4, 5, 6, 7, 8, 9, 10, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PatternCase {
