@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 
+#include "operations/drilling_order.h"
+
 namespace tebo {
 namespace {
 
@@ -19,6 +21,8 @@ constexpr std::uint32_t kKickBlock = 30;
 constexpr std::uint32_t kKickReach = 1000;
 // Up to this many places the shortest path is found exactly.
 constexpr std::uint32_t kExactLimit = 10;
+// While the path is built, the progress is told after this many places or edges.
+constexpr std::uint32_t kConstructionReport = 4096;
 
 // The distinct places of the points, each with the points drilled there in the order given.
 struct Places {
@@ -28,6 +32,55 @@ struct Places {
     std::vector<std::uint32_t> placeOf;  // the place of each point
     std::uint32_t Count() const { return static_cast<std::uint32_t>(start.size() - 1); }
 };
+
+// While the path is being built: tells the progress, after every few thousand places or edges
+// dealt with, the length of the order a stop would keep, until it says stop.
+class ConstructionReport {
+  public:
+    ConstructionReport(const PathProgress& progress, double kept)
+        : m_progress(progress), m_kept(kept) {}
+    void Keep(double length) { m_kept = length; }
+    // Counts count places or edges; false once stopped.
+    bool operator()(std::size_t count = 1) {
+        if (!m_progress || m_stopped) return !m_stopped;
+        m_count += count;
+        if (m_count < kConstructionReport) return true;
+        m_count = 0;
+        m_stopped = !m_progress(m_kept);
+        return !m_stopped;
+    }
+    bool Stopped() const { return m_stopped; }
+
+  private:
+    const PathProgress& m_progress;
+    double m_kept;
+    std::size_t m_count = 0;
+    bool m_stopped = false;
+};
+
+// Sorts v, a run of a few thousand values or one merge of runs at a time, each counted on
+// report; false, with v in no particular order, once stopped.
+template <class T>
+bool SortInSteps(std::vector<T>& v, ConstructionReport& report) {
+    constexpr std::size_t kRun = 4096;
+    const std::size_t n = v.size();
+    for (std::size_t lo = 0; lo < n; lo += kRun) {
+        const std::size_t hi = std::min(n, lo + kRun);
+        std::sort(v.begin() + lo, v.begin() + hi);
+        if (!report(hi - lo)) return false;
+    }
+    std::vector<T> merged(n);
+    for (std::size_t width = kRun; width < n; width *= 2) {
+        for (std::size_t lo = 0; lo < n; lo += 2 * width) {
+            const std::size_t mid = std::min(n, lo + width), hi = std::min(n, lo + 2 * width);
+            std::merge(v.begin() + lo, v.begin() + mid, v.begin() + mid, v.begin() + hi,
+                       merged.begin() + lo);
+            if (!report(hi - lo)) return false;
+        }
+        v.swap(merged);
+    }
+    return true;
+}
 
 // The position of a point along a Hilbert curve over the whole coordinate range.
 std::uint64_t HilbertKey(const CPoint& p) {
@@ -46,8 +99,9 @@ std::uint64_t HilbertKey(const CPoint& p) {
 }
 
 // Places are numbered along a Hilbert curve, so that places near each other on the board lie
-// near each other in memory.
-Places GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint32_t>& given) {
+// near each other in memory. False when stopped.
+bool GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint32_t>& given,
+                 ConstructionReport& report, Places& places) {
     struct Key {
         std::uint64_t curve;
         std::int32_t x, y;
@@ -61,13 +115,13 @@ Places GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uin
     };
     std::vector<Key> keys(given.size());
     for (std::uint32_t r = 0; r < given.size(); ++r) {
+        if (!report()) return false;
         const CPoint& p = points[given[r]];
         keys[r] = {HilbertKey(p), p.x, p.y, r, given[r]};
     }
-    std::sort(keys.begin(), keys.end());
+    if (!SortInSteps(keys, report)) return false;
     std::vector<std::uint32_t> byPlace(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) byPlace[i] = keys[i].point;
-    Places places;
     places.placeOf.resize(points.size());
     places.members = byPlace;
     for (std::uint32_t i = 0; i < byPlace.size(); ++i) {
@@ -82,15 +136,16 @@ Places GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uin
     places.start.push_back(static_cast<std::uint32_t>(byPlace.size()));
     places.x.push_back(0.0);  // the origin
     places.y.push_back(0.0);
-    return places;
+    return true;
 }
 
 // A static k-d tree over some of the places, for nearest-neighbour lists.
 class KdTree {
   public:
+    // Each node built is counted on report, which may stop the building half way.
     KdTree(const std::vector<double>& x, const std::vector<double>& y,
-           std::vector<std::uint32_t> ids)
-        : m_x(x), m_y(y), m_ids(std::move(ids)) {
+           std::vector<std::uint32_t> ids, ConstructionReport& report)
+        : m_x(x), m_y(y), m_ids(std::move(ids)), m_report(report) {
         if (!m_ids.empty()) Build(0, static_cast<std::uint32_t>(m_ids.size()));
     }
 
@@ -125,7 +180,7 @@ class KdTree {
             node.maxY = std::max(node.maxY, m_y[m_ids[i]]);
         }
         m_nodes.push_back(node);
-        if (hi - lo <= kLeaf) return id;
+        if (!m_report(hi - lo) || hi - lo <= kLeaf) return id;
         const bool alongX = node.maxX - node.minX >= node.maxY - node.minY;
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const auto& c = alongX ? m_x : m_y;
@@ -186,6 +241,7 @@ class KdTree {
     const std::vector<double>& m_x;
     const std::vector<double>& m_y;
     std::vector<std::uint32_t> m_ids;
+    ConstructionReport& m_report;
     std::vector<Node> m_nodes;
     mutable std::vector<double> m_bestD;
     mutable std::vector<std::uint32_t> m_bestI;
@@ -195,21 +251,25 @@ class KdTree {
 
 // The search over the places 0..m-1, the origin m and a free end m+1 that closes the path
 // into a cycle at no cost; the edge between the free end and the origin never changes.
+// While the neighbour lists and the first path are built, the progress is told the length
+// of the order a stop would keep.
 class PathSearch {
   public:
-    PathSearch(const Places& places, const PathProgress& progress)
+    PathSearch(const Places& places, const PathProgress& progress, ConstructionReport& report)
         : m_x(places.x),
           m_y(places.y),
           m_m(places.Count()),
           m_origin(m_m),
           m_end(m_m + 1),
           m_v(m_m + 2),
-          m_progress(progress) {
-        BuildNeighbours();
-    }
+          m_progress(progress),
+          m_built(report) {}
 
-    // Greedy matching over the neighbour lists, fragments joined nearest end first.
-    std::vector<std::uint32_t> GreedyPath() const;
+    // The neighbour lists; false when stopped.
+    bool BuildNeighbours();
+    // Greedy matching over the neighbour lists, fragments joined nearest end first; false
+    // when stopped.
+    bool GreedyPath(std::vector<std::uint32_t>& path);
     // Improves the path (origin first) and returns it; false when stopped.
     bool Improve(std::vector<std::uint32_t>& path);
 
@@ -239,7 +299,6 @@ class PathSearch {
         m_pos[v] = p;
     }
 
-    void BuildNeighbours();
     void Push(std::uint32_t v) {
         if (v == m_end || m_queued[v]) return;
         m_queued[v] = 1;
@@ -275,6 +334,7 @@ class PathSearch {
     const std::vector<double>& m_y;
     const std::uint32_t m_m, m_origin, m_end, m_v;
     const PathProgress& m_progress;
+    ConstructionReport& m_built;                 // counts the places and edges of the construction
     std::vector<std::uint32_t> m_nbStart, m_nb;  // neighbours of place v: m_nb[m_nbStart[v]..]
     std::vector<double> m_nbD;
     std::vector<std::uint32_t> m_tour, m_pos;
@@ -293,14 +353,16 @@ class PathSearch {
     bool m_logging = false;
 };
 
-void PathSearch::BuildNeighbours() {
+bool PathSearch::BuildNeighbours() {
     std::vector<std::uint32_t> ids(m_m + 1);
     std::iota(ids.begin(), ids.end(), 0u);
-    KdTree tree(m_x, m_y, ids);
+    KdTree tree(m_x, m_y, ids, m_built);
+    if (m_built.Stopped()) return false;
     const int k = static_cast<int>(std::min<std::uint32_t>(kNeighbours, m_m));
     m_nbStart.resize(m_m + 2);
     std::vector<std::uint32_t> found;
     for (std::uint32_t v = 0; v <= m_m; ++v) {
+        if (!m_built()) return false;
         m_nbStart[v] = static_cast<std::uint32_t>(m_nb.size());
         tree.Nearest(
             v, k, [](std::uint32_t) { return false; }, found);
@@ -310,9 +372,10 @@ void PathSearch::BuildNeighbours() {
         }
     }
     m_nbStart[m_m + 1] = static_cast<std::uint32_t>(m_nb.size());
+    return true;
 }
 
-std::vector<std::uint32_t> PathSearch::GreedyPath() const {
+bool PathSearch::GreedyPath(std::vector<std::uint32_t>& path) {
     const std::uint32_t n = m_m + 1;  // places and the origin
     std::vector<std::uint32_t> adj(2 * static_cast<std::size_t>(n), kNone);
     std::vector<std::uint8_t> deg(n, 0);
@@ -335,10 +398,18 @@ std::vector<std::uint32_t> PathSearch::GreedyPath() const {
         adj[2 * b + deg[b]++] = a;
         parent[find(a)] = find(b);
     };
+    bool stopped = false;
     auto match = [&](std::vector<Edge>& edges) {
-        std::sort(edges.begin(), edges.end());
         std::size_t added = 0;
+        if (!SortInSteps(edges, m_built)) {
+            stopped = true;
+            return added;
+        }
         for (const Edge& e : edges) {
+            if (!m_built()) {
+                stopped = true;
+                break;
+            }
             if (deg[e.a] < cap(e.a) && deg[e.b] < cap(e.b) && find(e.a) != find(e.b)) {
                 link(e.a, e.b);
                 ++added;
@@ -356,13 +427,16 @@ std::vector<std::uint32_t> PathSearch::GreedyPath() const {
         return std::find(m_nb.begin() + m_nbStart[v], m_nb.begin() + m_nbStart[v + 1], u) !=
                m_nb.begin() + m_nbStart[v + 1];
     };
-    for (std::uint32_t v = 0; v < n; ++v)
+    for (std::uint32_t v = 0; v < n; ++v) {
+        if (!m_built()) return false;
         for (std::uint32_t i = m_nbStart[v]; i < m_nbStart[v + 1]; ++i) {
             const std::uint32_t u = m_nb[i];
             if (u > v || !listed(u, v))
                 edges.push_back({squared(u, v), std::min(u, v), std::max(u, v)});
         }
+    }
     match(edges);
+    if (stopped) return false;
 
     // Fragments are joined by matching their ends with wider lists, round after round.
     std::vector<std::uint32_t> ends;
@@ -371,17 +445,21 @@ std::vector<std::uint32_t> PathSearch::GreedyPath() const {
         for (std::uint32_t v = 0; v < n; ++v)
             if (deg[v] < cap(v)) ends.push_back(v);
         if (ends.size() <= 4000) break;
-        KdTree tree(m_x, m_y, ends);
+        KdTree tree(m_x, m_y, ends, m_built);
+        if (m_built.Stopped()) return false;
         edges.clear();
         std::vector<std::uint32_t> found;
         for (std::uint32_t v : ends) {
+            if (!m_built()) return false;
             const std::uint32_t root = find(v);
             tree.Nearest(
                 v, k, [&](std::uint32_t u) { return find(u) == root; }, found);
             for (std::uint32_t u : found)
                 edges.push_back({squared(u, v), std::min(u, v), std::max(u, v)});
         }
-        if (match(edges) == 0) break;
+        const std::size_t added = match(edges);
+        if (stopped) return false;
+        if (added == 0) break;
     }
 
     // The rest: from the origin's fragment, always on to the nearest end of another.
@@ -400,6 +478,7 @@ std::vector<std::uint32_t> PathSearch::GreedyPath() const {
     std::uint32_t tail = walk(m_origin);
     joined[find(m_origin)] = 1;
     for (;;) {
+        if (!m_built()) return false;
         std::uint32_t best = kNone;
         double bestD = std::numeric_limits<double>::infinity();
         for (std::uint32_t e : ends) {
@@ -414,7 +493,7 @@ std::vector<std::uint32_t> PathSearch::GreedyPath() const {
         tail = far;
     }
 
-    std::vector<std::uint32_t> path;
+    path.clear();
     path.reserve(n);
     for (std::uint32_t prev = kNone, cur = m_origin; cur != kNone;) {
         path.push_back(cur);
@@ -424,7 +503,7 @@ std::vector<std::uint32_t> PathSearch::GreedyPath() const {
         prev = cur;
         cur = next;
     }
-    return path;
+    return true;
 }
 
 void PathSearch::ReverseAt(std::uint64_t start, std::uint32_t len) {
@@ -774,8 +853,26 @@ std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
                                         const std::vector<std::uint32_t>& given,
                                         const PathProgress& progress) {
     if (given.size() < 2) return given;
-    const Places places = GroupPlaces(points, given);
+
+    // The suboptimisation's order of the holes as given, and the shorter of the two: what a
+    // stop keeps until the search has something better.
+    const std::int64_t givenLength = PathLengthOf(points, given);
+    ConstructionReport report(progress, static_cast<double>(givenLength));
+    std::vector<std::uint32_t> nearest;
+    {
+        std::vector<CPoint> listed(given.size());
+        for (std::size_t r = 0; r < given.size(); ++r) listed[r] = points[given[r]];
+        nearest = NearestNeighbourOrder(listed, [&](std::size_t) { report(kConstructionReport); });
+        for (std::uint32_t& i : nearest) i = given[i];
+    }
+    const std::int64_t nearestLength = PathLengthOf(points, nearest);
+    const std::vector<std::uint32_t>& kept = nearestLength < givenLength ? nearest : given;
+    const std::int64_t keptLength = std::min(nearestLength, givenLength);
+    report.Keep(static_cast<double>(keptLength));
+    Places places;
+    if (report.Stopped() || !GroupPlaces(points, given, report, places)) return kept;
     const std::uint32_t m = places.Count();
+
     auto expand = [&](const std::vector<std::uint32_t>& path) {
         std::vector<std::uint32_t> order;
         order.reserve(given.size());
@@ -789,22 +886,24 @@ std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
     if (m <= kExactLimit) {
         order = expand(ExactPath(places));
     } else {
-        PathSearch search(places, progress);
-        std::vector<std::uint32_t> path = search.GreedyPath();
+        PathSearch search(places, progress, report);
+        std::vector<std::uint32_t> path;
+        if (!search.BuildNeighbours() || !search.GreedyPath(path)) return kept;
         const bool finished = search.Improve(path);
         order = expand(path);
-        if (finished && PathLengthOf(points, order) > PathLengthOf(points, given)) {
-            // The order given was better than where the search went: improve that instead.
+        if (finished && PathLengthOf(points, order) > keptLength) {
+            // The kept order was better than where the search went: improve that instead.
             std::vector<char> seen(m, 0);
             path.assign(1, m);
-            for (std::uint32_t i : given)
+            for (std::uint32_t i : kept)
                 if (!seen[places.placeOf[i]])
                     seen[places.placeOf[i]] = 1, path.push_back(places.placeOf[i]);
             search.Improve(path);
-            order = expand(path);
+            const std::vector<std::uint32_t> second = expand(path);
+            if (PathLengthOf(points, second) < PathLengthOf(points, order)) order = second;
         }
     }
-    return PathLengthOf(points, order) <= PathLengthOf(points, given) ? order : given;
+    return PathLengthOf(points, order) <= keptLength ? order : kept;
 }
 
 }  // namespace tebo

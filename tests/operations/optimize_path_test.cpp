@@ -90,6 +90,30 @@ TEST(OptimizePath, StopKeepsTheBestOrderFoundAndLeavesTheLaterSetsAsTheyWere) {
     EXPECT_FALSE(pcb.AnySelected());
 }
 
+TEST(OptimizePath, NoSetComesOutLongerThanTheSuboptimisationMakesIt) {
+    // A connector row, 10 x 10 times as a panel lays it out, where nearest first is as short
+    // as a path gets; and a scattered set beside it.
+    test::BoardSet rows{5, {}}, scattered{6, {}};
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            for (int k = 0; k < 12; ++k)
+                rows.holes.push_back({2185 + (k + k / 4) * 197 + i * 4128, 12 + j * 2181});
+    std::mt19937 random(4);
+    std::uniform_int_distribution<int> c(0, 50000);
+    for (int i = 0; i < 1500; ++i) scattered.holes.push_back({c(random), c(random)});
+    CPcb optimised, suboptimised;
+    AddBoard(optimised, {rows, scattered});
+    AddBoard(suboptimised, {rows, scattered});
+    for (CHoleSet* s : suboptimised) suboptimised.SuboptimizeSet(s);
+    CPathProgressDlg dlg;
+    OptimizeDrillPaths(optimised, dlg);
+    auto set = suboptimised.begin();
+    for (const CHoleSet* s : optimised) {
+        SCOPED_TRACE(s->m_tool);
+        EXPECT_LE(s->PathLength(), (*set++)->PathLength());
+    }
+}
+
 TEST(OptimizePath, TheCloseBoxStopsAsStopDoes) {
     CPathProgressDlg dlg;
     EXPECT_TRUE(dlg.KeepGoing());

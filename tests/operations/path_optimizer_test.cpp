@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "operations/drilling_order.h"
+
 namespace tebo {
 namespace {
 
@@ -60,6 +62,46 @@ std::vector<Board> Boards() {
                                   i % 3 ? INT32_MAX - uniform(0, 9) : INT32_MIN + uniform(0, 9)});
     boards.push_back(extreme);
     return boards;
+}
+
+// A connector row (three groups of four holes 197 apart, the groups 394 apart), 10 x 10 times
+// at steps of 4128 and 2181 as a panel lays it out. Nearest first runs along each row and on
+// to the next, which is as short as a path through them gets; the search, left to itself,
+// joins the rows worse.
+std::vector<CPoint> PanelOfRows() {
+    std::vector<CPoint> points;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            for (int k = 0; k < 12; ++k)
+                points.push_back({2185 + (k + k / 4) * 197 + i * 4128, 12 + j * 2181});
+    return points;
+}
+
+std::vector<CPoint> RandomPoints(int n) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> c(0, 1000000);
+    std::vector<CPoint> points(n);
+    for (CPoint& p : points) p = {c(random), c(random)};
+    return points;
+}
+
+TEST(PathOptimizer, NeverLongerThanTheNearestNeighbourOrder) {
+    std::vector<CPoint> shuffled = PanelOfRows();
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(2));
+    for (const std::vector<CPoint>& points : {PanelOfRows(), shuffled}) {
+        const std::int64_t nearest = PathLengthOf(points, NearestNeighbourOrder(points));
+        EXPECT_LE(PathLengthOf(points, OptimizePath(points, Identity(points.size()))), nearest);
+    }
+}
+
+TEST(PathOptimizer, NeverLongerThanAGivenOrderTheSearchCannotBetter) {
+    std::vector<CPoint> shuffled = PanelOfRows();
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(2));
+    for (const std::vector<CPoint>& points : {PanelOfRows(), shuffled}) {
+        // Given in the nearest-neighbour order, as after a suboptimisation.
+        const std::vector<std::uint32_t> given = NearestNeighbourOrder(points);
+        EXPECT_LE(PathLengthOf(points, OptimizePath(points, given)), PathLengthOf(points, given));
+    }
 }
 
 TEST(PathOptimizer, DrillsEveryHoleOnceNeverLongerAndTheSameEveryRun) {
@@ -122,6 +164,30 @@ TEST(PathOptimizer, StoppedAtOnceStillGivesEveryHoleAndNoLongerPath) {
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, given);
     EXPECT_LE(PathLengthOf(board.points, order), PathLengthOf(board.points, given));
+}
+
+TEST(PathOptimizer, TellsTheProgressWhileThePathIsBuiltThenWhileItIsSearched) {
+    const std::vector<CPoint> points = RandomPoints(100000);
+    const std::int64_t nearest = PathLengthOf(points, NearestNeighbourOrder(points));
+    int building = 0, searching = 0;
+    const std::vector<std::uint32_t> order =
+        OptimizePath(points, Identity(points.size()), [&](double length) {
+            // While the path is built, the length told is that of the order a stop would keep.
+            ++(length >= static_cast<double>(nearest) ? building : searching);
+            return true;
+        });
+    EXPECT_GE(building, 50);
+    EXPECT_GE(searching, 50);
+    EXPECT_LT(PathLengthOf(points, order), nearest);
+}
+
+TEST(PathOptimizer, StoppedWhileThePathIsBuiltKeepsTheNearestNeighbourOrder) {
+    const std::vector<CPoint> points = RandomPoints(100000);
+    int calls = 0;
+    const std::vector<std::uint32_t> order =
+        OptimizePath(points, Identity(points.size()), [&](double) { return ++calls > 1; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(order, NearestNeighbourOrder(points));
 }
 
 TEST(PathOptimizer, EmptyAndSingleSetsStayAsTheyAre) {
