@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/archive.h"
@@ -27,6 +28,19 @@ std::string FolderOf(const std::string& path) {
     std::size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? std::string() : path.substr(0, cut);
 }
+
+namespace {
+
+// Reads every line of the file: false on a read error or a line too long to be read.
+bool AllLinesRead(CInputFile& file) {
+    CFileLines lines(file);
+    std::string_view line;
+    while (lines.ReadLine(line)) {
+    }
+    return !lines.Failed();
+}
+
+}  // namespace
 
 CDocument::CDocument() = default;
 
@@ -54,16 +68,19 @@ bool CDocument::SaveModified() {
 
 bool CDocument::OnOpenDocument(const std::string& path) {
     // Only a regular file is read; a folder, a pipe or a device leaves the document as it is.
-    // The file is read in chunks while its lines are taken in; the first chunk is read before
-    // the document is emptied, so a file that cannot be read at all leaves it as it is.
+    // The file is read in chunks while its lines are taken in. Every line is read once
+    // before the document is emptied, so a file that cannot be read (a read error, a line
+    // longer than any drill file has) leaves it as it is; then the file is read again from
+    // its start.
     CInputFile file;
-    CFileLines lines(file);
     const auto failed = [&] {
         AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC), path),
                       MB_ICONEXCLAMATION | MB_OK);
         return false;
     };
-    if (!file.Open(path) || !lines.Start()) return failed();
+    if (!file.Open(path) || !AllLinesRead(file) || !file.Rewind()) return failed();
+    CFileLines lines(file);
+    if (!lines.Start()) return failed();
     DeleteContents();
     SetModifiedFlag(true);  // dirty while it is read
     if (!lines.Empty()) {
@@ -71,7 +88,8 @@ bool CDocument::OnOpenDocument(const std::string& path) {
         Serialize(ar);
     }
     if (lines.Failed()) {
-        // A read error part of the way: what was read of the file is not kept.
+        // A read error part of the way (the file changed since it was read through): what
+        // was read of it is not kept.
         DeleteContents();
         SetModifiedFlag(false);
         return failed();

@@ -52,6 +52,10 @@ std::ptrdiff_t CInputFile::Read(char* buffer, std::size_t size) {
     }
 }
 
+bool CInputFile::Rewind() {
+    return m_fd >= 0 && ::lseek(m_fd, 0, SEEK_SET) == 0;
+}
+
 bool CInputFile::ReadAll(std::string& bytes) {
     bytes.clear();
     try {

@@ -26,6 +26,9 @@ class CInputFile {
     // read error.
     std::ptrdiff_t Read(char* buffer, std::size_t size);
 
+    // Goes back to the start of the file, to read it again; false when it cannot.
+    bool Rewind();
+
     // Reads the rest of the file into bytes (replacing them); false on a read error or when
     // the file does not fit into memory.
     bool ReadAll(std::string& bytes);

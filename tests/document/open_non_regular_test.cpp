@@ -1,13 +1,17 @@
 // Only regular files are read: a folder, a named pipe or a device chosen as drill data or as
 // a drill table, named on the command line, or found by the automatic drill-table load, is
-// refused at once with the open failure message, and the document stays as it was.
+// refused at once with the open failure message, and the document stays as it was. So is a
+// file with a line longer than any drill file has, such as a disk image chosen by mistake.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/file_lines.h"
+#include "platform/headless/quote.h"
 #include "platform/message_box.h"
 #include "support/program.h"
 
@@ -71,7 +75,7 @@ void StartWithBoard(Program& p) {
 
 void ExpectBoardAsItWas(Program& p, const std::string& what) {
     CTeboDoc& d = p.Doc();
-    EXPECT_EQ(d.m_pPcb->GetCount(), 2u) << what;
+    ASSERT_EQ(d.m_pPcb->GetCount(), 2u) << what;
     EXPECT_EQ(d.m_pPcb->GetHead()->GetCount(), 2u) << what;
     EXPECT_EQ(d.m_pDrills->GetCount(), 2u) << what;
     EXPECT_EQ(d.m_dataPath, p.Path("a.drl")) << what;
@@ -156,6 +160,55 @@ TEST(OpenNonRegular, LinkToARegularFileIsRead) {
     EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 2u);
     EXPECT_EQ(p.Doc().m_dataPath, p.Path("link.drl"));
     EXPECT_TRUE(p.Messages().empty());
+}
+
+// Writes good lines, then a line of length bytes ("X" and NUL bytes, a hole in the file that
+// takes no room on the disk), then good lines again.
+void WriteWithLongLine(const Program& p, const std::string& name, std::size_t length) {
+    const std::string head = "T1\r\nX1Y1\r\n";
+    p.Write(name, head + "X");
+    std::filesystem::resize_file(p.Path(name), head.size() + length);
+    std::ofstream(p.Path(name), std::ios::binary | std::ios::app) << "\r\nX2Y2\r\n";
+}
+
+TEST(OpenNonRegular, LineLongerThanAnyDrillFileIsRefused) {
+    struct Case {
+        const char* what;
+        const char* name;
+        int command;
+    } cases[] = {{"drill data", "x.drl", 57601}, {"drill table", "x.dri", 32771}};
+    for (const Case& c : cases) {
+        Program p;
+        StartWithBoard(p);
+        WriteWithLongLine(p, c.name, CFileLines::kLongestLine + 1);
+        p.Host().QueueMessageAnswer(IDNO);  // the file shown is not saved first
+        p.Host().QueueFileAnswer(p.Path(c.name));
+        p.App().DoCommand(c.command);
+        ExpectBoardAsItWas(p, c.what);
+        std::vector<std::string> m = p.Messages();
+        ASSERT_EQ(m.size(), 2u) << c.what;
+        EXPECT_EQ(m[1], Refusal(p.Path(c.name))) << c.what;
+        EXPECT_FALSE(p.Host().HadError()) << c.what;
+    }
+}
+
+// The longest line allowed is still read whole: a malformed one is reported as before, with
+// the first 200 characters quoted.
+TEST(OpenNonRegular, LongestLineAllowedIsReadAndQuotedShortened) {
+    Program p;
+    StartWithBoard(p);
+    WriteWithLongLine(p, "x.drl", CFileLines::kLongestLine);
+    p.Host().QueueMessageAnswer(IDNO);
+    p.OpenData("x.drl");
+    std::vector<std::string> m = p.Messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1],
+              "message exclamation OK " +
+                  QuoteText("Chybný formát dat na řádku 3 :\n\nX" + std::string(199, '\0') + "…") +
+                  " -> OK");
+    EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 0u);  // a malformed file gives no board
+    EXPECT_EQ(p.Doc().m_pDrills->GetCount(), 2u);
+    EXPECT_FALSE(p.Host().HadError());
 }
 
 }  // namespace
