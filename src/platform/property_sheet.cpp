@@ -3,6 +3,7 @@
 #include "platform/host.h"
 #include "platform/message_box.h"
 #include "platform/string_table.h"
+#include "platform/win_app.h"
 
 namespace tebo {
 
@@ -39,7 +40,9 @@ std::string CPropertySheet::Caption() const {
 
 int CPropertySheet::DoModal() {
     IHost* host = AfxGetHost();
-    return host && !m_pages.empty() ? host->DoModalSheet(*this) : IDCANCEL;
+    const int result = host && !m_pages.empty() ? host->DoModalSheet(*this) : IDCANCEL;
+    if (CWinApp* app = AfxGetApp()) app->CommandStateChanged();
+    return result;
 }
 
 void CPropertySheet::Detach() {

@@ -1,6 +1,6 @@
 // What the commands' enabling depends on, as the operator changes it: the board's count of
 // selected holes through band selections and edit commands, and the requests that make the
-// menus and toolbar ask again (after a command, an update of the views, a closed dialog or
+// menus and toolbar ask again (after a command, an update of the views, a closed dialog, sheet or
 // message), with none while nothing happens.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_sheet.h"
 #include "document/tebo_doc.h"
 #include "model/drill_set.h"
+#include "model/settings.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
@@ -120,6 +122,11 @@ TEST_F(CommandState, TheMenusAskAgainAfterEachChangeAndNeverOtherwise) {
     EXPECT_EQ(Requests(), before + 1);
     AfxMessageBox("?", MB_OK);
     EXPECT_EQ(Requests(), before + 2);
+    // a property sheet closing, opened other than through a command
+    CProperty sheet(AppSettings());
+    p.Host().QueueSheet(IDS_PARAMETERS, [&sheet](CHeadlessSheet&) { sheet.PressCancel(); });
+    EXPECT_EQ(IDCANCEL, sheet.DoModal());
+    EXPECT_EQ(Requests(), before + 3);
 }
 
 }  // namespace
