@@ -20,6 +20,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_window_placement.h"
+#include "platform/text_case.h"
 #include "platform/win_app.h"
 #include "resources/resource_ids.h"
 #include "resources/strings.h"
@@ -98,13 +99,6 @@ int PaneWidth(const QLabel& label, const QString& text) {
            2 * label.frameWidth() + 6;
 }
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 int KeyOfName(std::string_view name) {
     static const struct {
         const char* name;
@@ -129,7 +123,7 @@ int KeyOfName(std::string_view name) {
         {"Space", Qt::Key_Space},
     };
     for (const auto& n : kNames)
-        if (SameNoCase(name, n.name)) return n.key;
+        if (EqualNoCase(name, n.name)) return n.key;
     if (name.size() == 1) {
         const unsigned char c =
             static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -157,11 +151,11 @@ QKeySequence CQtMainWindow::KeySequence(std::string_view keys) {
         // A trailing "+" would be the plus key itself; the table has none.
         std::string_view part = keys.substr(
             start, plus == std::string_view::npos ? std::string_view::npos : plus - start);
-        if (SameNoCase(part, "Ctrl"))
+        if (EqualNoCase(part, "Ctrl"))
             mods |= Qt::ControlModifier;
-        else if (SameNoCase(part, "Shift"))
+        else if (EqualNoCase(part, "Shift"))
             mods |= Qt::ShiftModifier;
-        else if (SameNoCase(part, "Alt"))
+        else if (EqualNoCase(part, "Alt"))
             mods |= Qt::AltModifier;
         else
             key = KeyOfName(part);
