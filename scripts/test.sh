@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs="${TEBO_JOBS:-$(nproc)}"  # several builds may share the machine
 shared="$(realpath -m -- "${TEBO_SHARED_DIR:-$PWD/../shared}")"
+export TEBO_SHARED_DIR="$shared"  # the tests run in their build folders
 
 scripts/check-core.sh
 scripts/check-format.sh
@@ -23,7 +24,11 @@ for preset in release asan; do
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --preset "$preset" -j"$jobs" 2>&1 | tee "$log"
-    mapfile -t -O ${#skipped[@]} skipped < <(sed -n "s/^.* - \(.*\) (Skipped)$/$preset: \1/p" "$log")
+    # Each skipped test with the reason it gave.
+    mapfile -t -O ${#skipped[@]} skipped < <(awk -v preset="$preset" '
+        / Skipped$/ { getline reason; next }
+        /^\[  SKIPPED \] .* \([0-9]+ ms\)$/ { print preset ": " $4 ": " reason; reason = "" }
+    ' "build/$preset/Testing/Temporary/LastTest.log")
 done
 
 # Random operator sessions against the sanitizer build, for TEBO_RANDOM_SECONDS (60 by
@@ -38,10 +43,7 @@ cmake --build --preset fuzz -j"$jobs"
 ctest --preset fuzz -j"$jobs"
 
 if [ ${#skipped[@]} -ne 0 ]; then
-    if [ -d "$shared" ]; then
-        echo "== skipped tests:"
-    else
-        echo "== skipped for want of $shared (the real boards; TEBO_SHARED_DIR names another folder):"
-    fi
+    echo "== skipped tests, each with its reason:"
+    [ -d "$shared" ] || echo "  ($shared is missing: the tests of the real boards are skipped; TEBO_SHARED_DIR names another folder)"
     printf '  %s\n' "${skipped[@]}"
 fi
