@@ -114,7 +114,7 @@ void CExcellonImportDlg::OnOK() {
 
 std::string ExcellonCountsText(const CExcellonBoard& board) {
     return Format("Děr %lld, nástrojů %zu, drážek %lld", static_cast<long long>(board.holes),
-                  board.sets.size(), static_cast<long long>(board.slots));
+                  board.sets.size(), static_cast<long long>(board.slotCount));
 }
 
 std::string ExcellonSizeText(const CExcellonBoard& board) {

@@ -81,12 +81,11 @@ constexpr int kMaxLength = 24;
 class CFormatDetector {
   public:
     void Line(std::string_view raw) {
-        const std::string_view line = TrimBlanks(raw);
-        if (line.empty()) return;
-        if (line.front() == ';' || line.front() == '(') {
-            Comment(line);
-            return;
-        }
+        const CExcellonLine split = SplitExcellonLine(raw, m_upper);
+        if (!split.comment.empty()) Comment(split.comment);
+        // What the reader cannot read says nothing about the format of what it reads.
+        if (split.code.empty() || !split.readable) return;
+        const std::string_view line = split.code;
         if (line.starts_with("METRIC") || line.starts_with("INCH")) {
             Keyword(line);
             return;
@@ -255,6 +254,7 @@ class CFormatDetector {
         return m_maxLength <= f.integerDigits + f.decimalDigits;
     }
 
+    std::string m_upper;  // the code of a line written in lower case, in capitals
     CStatement m_units, m_zeros, m_commentUnits, m_commentZeros, m_commentToolUnits;
     CDigits m_digits, m_commentDigits;
     bool m_commentKeepZeros = false;

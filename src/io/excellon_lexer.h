@@ -1,7 +1,9 @@
 // The pieces an Excellon file is made of, shared by the format detection and the reader:
-// lines ended by CR, LF or CR LF, and words of one letter and a number ("X-1.25", "T01").
+// lines ended by CR, LF or CR LF, each of code and an optional comment, and words of one
+// letter and a number ("X-1.25", "T01").
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tebo {
@@ -57,6 +59,60 @@ inline bool IsExcellonDigit(char c) {
 }
 inline bool IsExcellonLetter(char c) {
     return c >= 'A' && c <= 'Z';
+}
+
+// A line as the reader and the format detection take it: its code (the words before a
+// comment, blanks around them cut, letters in capitals) and its comment (from the ';' or '('
+// that starts it to the end of the line; empty when there is none).
+struct CExcellonLine {
+    std::string_view code;
+    std::string_view comment;
+    bool readable = true;  // the code is made of the words and statements of a program
+};
+
+// Splits raw into its code and comment. upper keeps the code when lower-case letters had to
+// be made capitals, so the result is valid while upper is unchanged.
+inline CExcellonLine SplitExcellonLine(std::string_view raw, std::string& upper) {
+    CExcellonLine line;
+    std::size_t end = 0;
+    bool lower = false;
+    for (; end < raw.size(); ++end) {
+        const char c = raw[end];
+        if (c == ';' || c == '(') break;
+        if (c >= 'a' && c <= 'z') {
+            lower = true;
+            continue;
+        }
+        if (IsExcellonLetter(c) || IsExcellonDigit(c)) continue;
+        if (c == '+' || c == '-' || c == '.' || c == ',' || c == '/' || c == ' ' || c == '\t' ||
+            c == '%' || c == '*' || c == '=')
+            continue;
+        line.readable = false;
+    }
+    line.comment = TrimBlanks(raw.substr(end));
+    line.code = TrimBlanks(raw.substr(0, end));
+    if (lower) {
+        upper.assign(line.code);
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        line.code = upper;
+    }
+    // A statement ("INCH,TZ", "FMAT,2", "M71,TZ", "R,T") may hold words of letters alone; in
+    // any other line every letter begins a word with its number.
+    const std::string_view code = line.code;
+    const bool statement =
+        code.find(',') != std::string_view::npos ||
+        (code.size() > 1 && IsExcellonLetter(code[0]) && IsExcellonLetter(code[1]));
+    if (line.readable && !statement)
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            if (!IsExcellonLetter(code[i])) continue;
+            const char next = i + 1 < code.size() ? code[i + 1] : ' ';
+            if (!IsExcellonDigit(next) && next != '+' && next != '-' && next != '.') {
+                line.readable = false;
+                break;
+            }
+        }
+    return line;
 }
 
 // Reads a number at pos (sign, digits, at most one point); false when none stands there.

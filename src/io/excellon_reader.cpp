@@ -14,18 +14,6 @@ namespace tebo {
 
 namespace {
 
-// Characters of the lines of an Excellon program outside comments.
-bool IsExcellonText(std::string_view line) {
-    for (char c : line) {
-        if (IsExcellonLetter(c) || IsExcellonDigit(c)) continue;
-        if (c == '+' || c == '-' || c == '.' || c == ',' || c == '/' || c == ' ' || c == '\t' ||
-            c == '%' || c == '*' || c == '=')
-            continue;
-        return false;
-    }
-    return true;
-}
-
 bool IsCode(const CExcellonNumber& n, unsigned code) {
     return !n.point && !n.negative && !n.tooLong && n.mantissa == code;
 }
@@ -45,22 +33,21 @@ class CExcellonReader {
     void Read(std::string_view bytes) {
         CExcellonLines lines(bytes);
         std::string_view raw;
+        std::string upper;
         int known = 0, unknown = 0;
         while (!m_ended && m_board.error.empty() && lines.Next(raw)) {
             m_line = lines.Number();
-            const std::string_view line = TrimBlanks(raw);
-            if (line.empty()) continue;
-            if (line.front() == ';' || line.front() == '(') {
-                Comment(line);
-                continue;
-            }
-            if (!IsExcellonText(line)) {
-                ++unknown;
+            const CExcellonLine line = SplitExcellonLine(raw, upper);
+            if (!line.comment.empty()) Comment(line.comment);
+            if (line.code.empty()) continue;
+            if (!line.readable) {
+                if (unknown++ == 0) m_board.firstUnreadLine = m_line;
                 continue;
             }
             ++known;
-            Line(line);
+            Line(line.code);
         }
+        m_board.unreadLines = unknown;
         if (!m_board.error.empty()) return;
         EndPath();
         if (!m_board.error.empty()) return;
@@ -274,7 +261,7 @@ class CExcellonReader {
                 CXY stop = start;
                 if (haveX[1]) stop.x = values[1].x + m_offset.x;
                 if (haveY[1]) stop.y = values[1].y + m_offset.y;
-                ++m_board.slots;
+                ++m_board.slotCount;
                 Row(start, stop, true);
                 m_position = stop;
             } else if (m_rout) {
@@ -380,7 +367,7 @@ class CExcellonReader {
     void EndPath() {
         if (!m_down) return;
         m_down = false;
-        ++m_board.slots;
+        ++m_board.slotCount;
         if (m_segments == 0) Add(m_pathStart);  // a plunge without a move
     }
 

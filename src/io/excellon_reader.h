@@ -41,10 +41,13 @@ struct CExcellonBoard {
     bool anyFormat = false;                // the error is the same under every number format
     std::vector<CExcellonToolHoles> sets;  // one per tool, in the order of first use
     std::int64_t holes = 0;                // drill hits, repeats included
-    std::int64_t slots = 0;                // G85 slots and routed paths
+    std::int64_t slotCount = 0;            // G85 slots and routed paths
     // The extent of every hole as the file places it, in mils, before any shift.
     std::int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
     std::int64_t shiftX = 0, shiftY = 0;  // added to every hole
+    // Lines of code that could not be read, and the number of the first of them (from 1).
+    int unreadLines = 0;
+    int firstUnreadLine = 0;
 
     bool Ok() const { return error.empty(); }
     std::int64_t BoardHoles() const;

@@ -93,7 +93,7 @@ TEST_P(RealExcellonFile, ReadsUnderTheProposedFormatAsTheFileMeans) {
     const CExcellonBoard shifted = ReadExcellon(bytes, f, options);
     ASSERT_TRUE(shifted.Ok()) << shifted.error;
     EXPECT_EQ(shifted.holes, want.holes);
-    EXPECT_EQ(shifted.slots, want.slots);
+    EXPECT_EQ(shifted.slotCount, want.slots);
     EXPECT_EQ(static_cast<int>(shifted.sets.size()), want.toolsUsed);
     EXPECT_EQ(shifted.minX, c.minX);
     EXPECT_EQ(shifted.maxX, c.maxX);

@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"InchCodeWithZeros", "M48\nM72,TZ\n%\nT1\nX5Y-12\n", "in TZ 2:4 UZ- guessed"},
         DetectCase{"ThreeSpacedAsAHeader", "M48\n  INCH , TZ \n%\nT1\nX10Y200\n",
                    "in TZ 2:4 UZ- guessed"},
+        DetectCase{"LowerCaseStatements", "m48\nmetric,tz,000.000\n%\nt1\nx1y20\n",
+                   "mm TZ 3:3 UZD"},
+        // A trailing comment is no part of the statement, nor its numbers coordinates.
+        DetectCase{"TrailingComments", "M48\nINCH,LZ ;zeros\n%\nT1\nX02Y0125 ; X1234567\n",
+                   "in LZ 2:4 UZ- guessed"},
         // Comments of known writers.
         DetectCase{"FileFormatComment", "M48\n;FILE_FORMAT=2:3\nINCH,LZ\n%\nT1\nX0152Y00455\n",
                    "in LZ 2:3 UZD"},

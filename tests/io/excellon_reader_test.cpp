@@ -14,7 +14,8 @@ namespace tebo {
 namespace {
 
 // "T1 d315 (0,0) (10,0) | T2 (5,5)": every set with its tool's size and holes where the file
-// places them; then the counts "holes 2 slots 0".
+// places them; then the counts "holes 2 slots 0", and "unread 2 from line 7" when lines were
+// not read.
 std::string Describe(const CExcellonBoard& board) {
     std::string out;
     // Appended piece by piece: "literal" + std::string trips a false -Wrestrict in GCC 12.
@@ -38,7 +39,13 @@ std::string Describe(const CExcellonBoard& board) {
     out += "; holes ";
     number(board.holes);
     out += " slots ";
-    number(board.slots);
+    number(board.slotCount);
+    if (board.unreadLines) {
+        out += " unread ";
+        number(board.unreadLines);
+        out += " from line ";
+        number(board.firstUnreadLine);
+    }
     return out;
 }
 
@@ -98,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"RewindMarkAndCommentsIgnored",
                  "%\nM48\n;a comment X99\n(another X99)\n%\nT1\nX1000\n%\nX2000\n", kInch24,
                  "T1 (100,0) (200,0); holes 2 slots 0"},
+        ReadCase{"TrailingCommentKeepsTheHole",
+                 "M48\nINCH,TZ ;units\nT1C0.020 ;T2 X99\n%\nT1\nX10000Y10000 ;fiducial\n"
+                 "X20000Y10000(mark X5)\n\tX30000 ; \n",
+                 kInch24, "T1 d200 (1000,1000) (2000,1000) (3000,1000); holes 3 slots 0"},
+        ReadCase{"LowerCaseLetters", "m48\nmetric\nt1c0.8\n%\nt1\nx1.0y2.0\nx0y0g85x1.0y0\nm30\n",
+                 kMetric33, "T1 d315 (39,79) (0,0) (13,0) (26,0) (39,0); holes 1 slots 1"},
+        ReadCase{"UnreadLinesAreCountedFromTheFirst",
+                 "%\nT1\nX1000\nX2000 #5\nX 3000\nX4000\nX12 MAYBE\nM30\nX\n", kInch24,
+                 "T1 (100,0) (400,0); holes 2 slots 0 unread 3 from line 4"},
         ReadCase{"LineEnds", "%\rT1\r\nX1000\nX2000\r\rX3000", kInch24,
                  "T1 (100,0) (200,0) (300,0); holes 3 slots 0"},
         ReadCase{"ZeroSetMovesTheOrigin", "%\nG93X10000Y0\nT1\nX1000Y1000\n", kInch24,
