@@ -1,15 +1,17 @@
 #include "document/excellon_import_dlg.h"
 
+#include <utility>
+
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {
 
-namespace {
-
-const char kBadDigits[] =
+const char kExcellonBadDigits[] =
     "Počet číslic před i za desetinnou tečkou musí být 0 až 9, celkem 1 až 9.";
+
+namespace {
 
 // A digit count typed into one of the two edits: one digit.
 bool DigitCount(const std::string& text, int& value) {
@@ -86,13 +88,23 @@ void CExcellonImportDlg::ShowSummary() {
     CExcellonFormat format;
     CExcellonOptions options;
     if (!Choice(format, options)) {
-        SetDlgItemText(IDC_EXC_COUNTS, kBadDigits);
+        SetDlgItemText(IDC_EXC_COUNTS, kExcellonBadDigits);
         SetDlgItemText(IDC_EXC_SIZE, "");
         return;
     }
     const CExcellonBoard board = ReadExcellon(m_bytes, format, options);
-    SetDlgItemText(IDC_EXC_COUNTS, board.Ok() ? ExcellonCountsText(board) : board.error);
-    SetDlgItemText(IDC_EXC_SIZE, board.Ok() ? ExcellonSizeText(board) : "");
+    if (!board.Ok()) {
+        SetDlgItemText(IDC_EXC_COUNTS, board.error);
+        SetDlgItemText(IDC_EXC_SIZE, "");
+        return;
+    }
+    std::string counts = ExcellonCountsText(board);
+    if (const std::string unread = ExcellonUnreadText(board); !unread.empty()) {
+        counts += '\n';
+        counts += unread;
+    }
+    SetDlgItemText(IDC_EXC_COUNTS, counts);
+    SetDlgItemText(IDC_EXC_SIZE, ExcellonSizeText(board));
 }
 
 void CExcellonImportDlg::OnOK() {
@@ -100,7 +112,7 @@ void CExcellonImportDlg::OnOK() {
     CExcellonFormat format;
     CExcellonOptions options;
     if (!Choice(format, options)) {
-        AfxMessageBox(kBadDigits, MB_ICONEXCLAMATION | MB_OK);
+        AfxMessageBox(kExcellonBadDigits, MB_ICONEXCLAMATION | MB_OK);
         return;
     }
     CExcellonBoard board = ReadExcellon(m_bytes, format, options);
@@ -113,8 +125,13 @@ void CExcellonImportDlg::OnOK() {
 }
 
 std::string ExcellonCountsText(const CExcellonBoard& board) {
-    return Format("Děr %lld, nástrojů %zu, drážek %lld", static_cast<long long>(board.holes),
-                  board.sets.size(), static_cast<long long>(board.slotCount));
+    return ExcellonCountsText(board.holes, static_cast<std::int64_t>(board.sets.size()),
+                              board.slotCount);
+}
+
+std::string ExcellonCountsText(std::int64_t holes, std::int64_t tools, std::int64_t slotCount) {
+    return Format("Děr %lld, nástrojů %lld, drážek %lld", static_cast<long long>(holes),
+                  static_cast<long long>(tools), static_cast<long long>(slotCount));
 }
 
 std::string ExcellonSizeText(const CExcellonBoard& board) {
@@ -122,6 +139,16 @@ std::string ExcellonSizeText(const CExcellonBoard& board) {
     const double height = static_cast<double>(board.maxY - board.minY);
     return Format("Deska %.2f x %.2f mm (%.3f x %.3f in)", width * 0.0254, height * 0.0254,
                   width / 1000.0, height / 1000.0);
+}
+
+std::string ExcellonUnreadText(const CExcellonBoard& board) {
+    return ExcellonUnreadText(board.unreadLines, board.firstUnreadLine);
+}
+
+std::string ExcellonUnreadText(int lines, int first) {
+    if (lines == 0) return "";
+    if (lines == 1) return Format("Řádek %d nebyl přečten.", first);
+    return Format("Nepřečtené řádky: %d (první na řádku %d)", lines, first);
 }
 
 }  // namespace tebo

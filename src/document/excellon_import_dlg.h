@@ -2,6 +2,7 @@
 // read with, as detected and as the operator corrects it, the shift to the origin, and what
 // the file gives under the current choice.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,14 @@ class CExcellonImportDlg : public CDialog {
     const int m_undefinedDiameter;
 };
 
-// "Děr 287, nástrojů 6, drážek 0" and "85.17 x 49.43 mm (3.353 x 1.946 in)".
+// The texts of the summary: "Děr 287, nástrojů 6, drážek 0", "Deska 85.17 x 49.43 mm (3.353
+// x 1.946 in)", and "Nepřečtené řádky: 2 (první na řádku 14)" (empty when every line was
+// read); in place of them, the message on digit counts that cannot be read with.
 std::string ExcellonCountsText(const CExcellonBoard& board);
+std::string ExcellonCountsText(std::int64_t holes, std::int64_t tools, std::int64_t slotCount);
 std::string ExcellonSizeText(const CExcellonBoard& board);
+std::string ExcellonUnreadText(const CExcellonBoard& board);
+std::string ExcellonUnreadText(int lines, int first);
+extern const char kExcellonBadDigits[];
 
 }  // namespace tebo

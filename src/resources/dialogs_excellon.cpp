@@ -11,7 +11,7 @@ const std::vector<CDialogTemplate>& ExcellonDialogTemplates() {
         {IDD_EXCELLON_IMPORT,
          " Import Excellon",
          250,
-         172,
+         180,
          {
              {K::Static, IDC_EXC_NOTE, "", 10, 8, 230, 8},
              {K::GroupBox, IDC_EXC_UNITS_BOX, "Jednotky", 10, 20, 105, 48},
@@ -25,11 +25,13 @@ const std::vector<CDialogTemplate>& ExcellonDialogTemplates() {
              {K::Static, IDC_STATIC, "za tečkou", 125, 78, 40, 8},
              {K::Edit, IDC_EXC_DECIMAL, "", 168, 76, 22, 13, ES_NUMBER | ES_RIGHT},
              {K::CheckBox, IDC_EXC_SHIFT, "P&osunout nejmenší X a Y do počátku", 10, 96, 230, 10},
-             {K::GroupBox, IDC_EXC_SUMMARY_BOX, "Soubor při této volbě", 10, 112, 230, 36},
-             {K::Static, IDC_EXC_COUNTS, "", 18, 123, 216, 8},
-             {K::Static, IDC_EXC_SIZE, "", 18, 134, 216, 8},
-             {K::DefPushButton, IDOK_ID, "OK", 136, 153, 50, 14, WS_GROUP},
-             {K::PushButton, IDCANCEL_ID, "Cancel", 190, 153, 50, 14},
+             // The board's size above its counts; the counts take two lines, for the lines
+             // the file could not be read at, or for a message that no board was read.
+             {K::GroupBox, IDC_EXC_SUMMARY_BOX, "Soubor při této volbě", 10, 112, 230, 44},
+             {K::Static, IDC_EXC_COUNTS, "", 18, 134, 216, 16},
+             {K::Static, IDC_EXC_SIZE, "", 18, 123, 216, 8},
+             {K::DefPushButton, IDOK_ID, "OK", 136, 161, 50, 14, WS_GROUP},
+             {K::PushButton, IDCANCEL_ID, "Cancel", 190, 161, 50, 14},
          }},
     };
     return kTemplates;

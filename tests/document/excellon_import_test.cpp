@@ -127,6 +127,36 @@ TEST_F(ExcellonImport, TheSummaryFollowsEveryChangeAndOkReadsWhatIsShown) {
     EXPECT_EQ(p.Doc().m_pPcb->m_maxY, 7500);
 }
 
+TEST_F(ExcellonImport, TheSummarySaysWhichLinesWereNotRead) {
+    // A trailing comment and lower case are read; a word without its number and a stray
+    // character are not.
+    const std::string body =
+        "M48\nINCH,TZ\nT1C0.020\n%\nT1\nX10000Y10000 ;fiducial\nx30000y10000\n";
+    struct {
+        std::string tail, counts;
+        long holes;
+    } cases[] = {
+        {"X 30000Y20000\nX20000#\nM30\n",
+         "Děr 2, nástrojů 1, drážek 0\nNepřečtené řádky: 2 (první na řádku 8)", 2},
+        {"X30000Y20000\nX20000#\nM30\n", "Děr 3, nástrojů 1, drážek 0\nŘádek 9 nebyl přečten.", 3},
+        {"M30\n", "Děr 2, nástrojů 1, drážek 0", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        p.Write("deska.drd", body + c.tail);
+        std::string counts;
+        Import([&](CHeadlessDialog& d) {
+            counts = d.GetItemText(IDC_EXC_COUNTS);
+            d.Click(IDOK_ID);
+        });
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 1u);
+        EXPECT_EQ(static_cast<long>(p.Doc().m_pPcb->GetHead()->GetCount()), c.holes);
+        p.Doc().m_dataModified = p.Doc().m_drillsModified = 0;
+        p.Doc().SetModifiedFlag(false);
+    }
+}
+
 TEST_F(ExcellonImport, CancelAtAnyStepLeavesTheDocument) {
     p.Write("alt.drl", "T5\r\nX1Y2\r\n");
     p.OpenData("alt.drl");

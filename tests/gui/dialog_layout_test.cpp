@@ -14,9 +14,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "document/excellon_import_dlg.h"
 #include "gui_test_util.h"
+#include "io/excellon_reader.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
@@ -36,6 +40,26 @@ QRect InDialog(const QWidget* w, const QWidget* dialog) {
     return QRect(w->mapTo(dialog, QPoint()), w->size());
 }
 
+// The longest texts the program puts into a control whose template text is empty, by dialog
+// and control.
+std::map<int, std::vector<std::string>> RuntimeTexts(int dialog) {
+    if (dialog != IDD_EXCELLON_IMPORT) return {};
+    CExcellonOptions unshifted;
+    unshifted.shiftToOrigin = false;
+    CExcellonBoard widest;
+    widest.maxX = widest.maxY = kExcellonCoordinateLimit;
+    const std::string counts =
+        ExcellonCountsText(kExcellonMaxHoles, kExcellonMaxHoles, kExcellonMaxHoles) + "\n" +
+        ExcellonUnreadText(INT_MAX, INT_MAX);
+    return {
+        {IDC_EXC_COUNTS,
+         {counts, kExcellonBadDigits,
+          ReadExcellon("%\nT1\nX-10\n", CExcellonFormat{}, unshifted).error,
+          ReadExcellon("M48\nT1C0.00001\n%\nT1\nX0G85X99999999\n", CExcellonFormat{}, {}).error}},
+        {IDC_EXC_SIZE, {ExcellonSizeText(widest)}},
+    };
+}
+
 void CheckLayout(const CDialogTemplate& t) {
     SCOPED_TRACE("dialog " + std::to_string(t.id));
     CDialog dlg(t);
@@ -43,6 +67,7 @@ void CheckLayout(const CDialogTemplate& t) {
     const QRect client = w.rect();
     int minLeft = INT_MAX, minTop = INT_MAX;
     std::vector<const QWidget*> placed;
+    const std::map<int, std::vector<std::string>> runtime = RuntimeTexts(t.id);
     for (const CControlTemplate& tc : t.controls) {
         // Controls without an id share one name: take them in template order, group boxes
         // apart, since a group box is lowered beneath the controls it frames.
@@ -66,6 +91,24 @@ void CheckLayout(const CDialogTemplate& t) {
         // a label or a button as wide as its text.
         if (auto* label = qobject_cast<const QLabel*>(c); label && !label->wordWrap()) {
             EXPECT_GE(r.width(), label->sizeHint().width());
+        }
+        // So is each text the program shows there, on as many lines as the control has.
+        if (auto it = runtime.find(tc.id); it != runtime.end()) {
+            auto* label = qobject_cast<QLabel*>(const_cast<QWidget*>(c));
+            ASSERT_NE(nullptr, label);
+            const QString before = label->text();
+            for (const std::string& text : it->second) {
+                SCOPED_TRACE(text);
+                ASSERT_FALSE(text.empty());
+                label->setText(QString::fromStdString(text));
+                if (label->wordWrap()) {
+                    EXPECT_GE(r.height(), label->heightForWidth(r.width()));
+                } else {
+                    EXPECT_GE(r.width(), label->sizeHint().width());
+                    EXPECT_GE(r.height(), label->sizeHint().height());
+                }
+            }
+            label->setText(before);
         }
         if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractButton*>(c) ||
             qobject_cast<const QComboBox*>(c)) {
