@@ -1,19 +1,37 @@
 // Importing and exporting standard Excellon at panel scale: a million holes in five tools,
-// the format detected, the file read and the board built, as the import command does it.
+// the format detected, the file read and the board built; and the whole import command, from
+// the file dialog's answer through the import dialog's OK to the board in the document.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "app/tebo_app.h"
+#include "document/tebo_doc.h"
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
 #include "io/excellon_writer.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
+#include "platform/headless/headless_host.h"
+#include "resources/resource_ids.h"
 
 namespace {
+
+std::filesystem::path Folder() {
+    static const std::filesystem::path dir = [] {
+        auto d =
+            std::filesystem::temp_directory_path() / ("tebo-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d);
+        return d;
+    }();
+    return dir;
+}
 
 constexpr int kHoles = 1000000;
 constexpr int kTools = 5;
@@ -75,6 +93,45 @@ void BM_ImportExcellonZeroSuppressed(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportExcellonZeroSuppressed)->Unit(benchmark::kMillisecond);
 
+// The import command as the operator runs it: the file read from disk, the format detected,
+// the import dialog opened with its summary and closed by OK, the board and drill table stored.
+void ImportCommand(benchmark::State& state, bool decimal) {
+    const std::string path = (Folder() / (decimal ? "decimal.drl" : "suppressed.drl")).string();
+    std::ofstream(path, std::ios::binary) << MillionHoleFile(decimal);
+    tebo::CHeadlessHost host;
+    tebo::CTeboApp app;
+    app.InitInstance();
+    tebo::CTeboDoc& doc = *tebo::TheDocument();
+    for (auto _ : state) {
+        state.PauseTiming();  // emptying the previous board is not part of importing this one
+        doc.ClearData();
+        doc.m_dataModified = doc.m_drillsModified = 0;
+        doc.SetModifiedFlag(false);
+        host.ClearTranscript();
+        host.QueueFileAnswer(path);
+        host.QueueDialog(tebo::IDD_EXCELLON_IMPORT,
+                         [](tebo::CHeadlessDialog& d) { d.Click(tebo::IDOK_ID); });
+        state.ResumeTiming();
+        app.DoCommand(tebo::ID_FILE_IMPORT);
+        if (doc.m_pPcb->m_minX != 0 || !doc.m_dataModified || host.HadError())
+            state.SkipWithError("the import did not give the board");
+    }
+    state.SetItemsProcessed(state.iterations() * kHoles);
+    std::size_t holes = 0;
+    for (const tebo::CHoleSet* s : *doc.m_pPcb) holes += s->GetCount();
+    if (holes != kHoles) state.SkipWithError("not every hole was imported");
+}
+
+void BM_ImportCommandDecimal(benchmark::State& state) {
+    ImportCommand(state, true);
+}
+BENCHMARK(BM_ImportCommandDecimal)->Unit(benchmark::kMillisecond);
+
+void BM_ImportCommandZeroSuppressed(benchmark::State& state) {
+    ImportCommand(state, false);
+}
+BENCHMARK(BM_ImportCommandZeroSuppressed)->Unit(benchmark::kMillisecond);
+
 void BM_ExportExcellon(benchmark::State& state) {
     const std::string text = MillionHoleFile(true);
     const tebo::CExcellonBoard board =
@@ -95,4 +152,11 @@ BENCHMARK(BM_ExportExcellon)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(Folder(), ec);
+    return 0;
+}

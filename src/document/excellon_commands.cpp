@@ -56,13 +56,14 @@ void CTeboDoc::OnImportExcellon() {
     const CExcellonDetection detected = DetectExcellonFormat(bytes);
     const int undefinedDiameter = AppSettings().m_undefSize;
     // What no choice of format could change is said before the dialog.
-    const CExcellonBoard probe =
+    // That read is the one of the dialog's first choice, and its board is handed on.
+    CExcellonBoard probe =
         ReadExcellon(bytes, detected.format, CExcellonOptions{true, undefinedDiameter});
     if (!probe.Ok() && probe.anyFormat) {
         AfxMessageBox(probe.error, MB_ICONEXCLAMATION | MB_OK);
         return;
     }
-    CExcellonImportDlg dlg(bytes, detected, undefinedDiameter);
+    CExcellonImportDlg dlg(bytes, detected, undefinedDiameter, std::move(probe));
     if (dlg.DoModal() != IDOK) return;
 
     OnNewDocument();  // untitled, empty board and drill table, no undo copy

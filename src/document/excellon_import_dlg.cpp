@@ -23,15 +23,31 @@ bool DigitCount(const std::string& text, int& value) {
 }  // namespace
 
 CExcellonImportDlg::CExcellonImportDlg(std::string_view bytes, const CExcellonDetection& detected,
-                                       int undefinedDiameter)
+                                       int undefinedDiameter, CExcellonBoard first)
     : CDialog(IDD_EXCELLON_IMPORT),
       m_bytes(bytes),
       m_detected(detected),
-      m_undefinedDiameter(undefinedDiameter) {
+      m_undefinedDiameter(undefinedDiameter),
+      m_last(std::move(first)),
+      m_lastFormat(detected.format),
+      m_lastShift(m_shift != 0),
+      m_haveLast(true) {
     m_units = detected.format.metric ? 0 : 1;
     m_zeros = detected.format.leadingOmitted ? 0 : 1;
     m_integerDigits = std::to_string(detected.format.integerDigits);
     m_decimalDigits = std::to_string(detected.format.decimalDigits);
+}
+
+const CExcellonBoard& CExcellonImportDlg::Read(const CExcellonFormat& format,
+                                               const CExcellonOptions& options) {
+    if (!m_haveLast || !(format == m_lastFormat) || options.shiftToOrigin != m_lastShift) {
+        m_last = ReadExcellon(m_bytes, format, options);
+        m_lastFormat = format;
+        m_lastShift = options.shiftToOrigin;
+        m_haveLast = true;
+        ++m_reads;
+    }
+    return m_last;
 }
 
 bool CExcellonImportDlg::Choice(CExcellonFormat& format, CExcellonOptions& options) const {
@@ -92,7 +108,7 @@ void CExcellonImportDlg::ShowSummary() {
         SetDlgItemText(IDC_EXC_SIZE, "");
         return;
     }
-    const CExcellonBoard board = ReadExcellon(m_bytes, format, options);
+    const CExcellonBoard& board = Read(format, options);
     if (!board.Ok()) {
         SetDlgItemText(IDC_EXC_COUNTS, board.error);
         SetDlgItemText(IDC_EXC_SIZE, "");
@@ -115,12 +131,13 @@ void CExcellonImportDlg::OnOK() {
         AfxMessageBox(kExcellonBadDigits, MB_ICONEXCLAMATION | MB_OK);
         return;
     }
-    CExcellonBoard board = ReadExcellon(m_bytes, format, options);
+    const CExcellonBoard& board = Read(format, options);
     if (!board.Ok()) {
         AfxMessageBox(board.error, MB_ICONEXCLAMATION | MB_OK);
         return;  // the operator may correct the format or cancel
     }
-    m_board = std::move(board);
+    m_board = std::move(m_last);
+    m_haveLast = false;
     EndDialog(IDOK);
 }
 

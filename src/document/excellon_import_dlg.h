@@ -14,8 +14,10 @@ namespace tebo {
 
 class CExcellonImportDlg : public CDialog {
   public:
+    // first is the file as read with the detected format, shifted to the origin: the choice
+    // the dialog opens with, so that the first summary needs no read of its own.
     CExcellonImportDlg(std::string_view bytes, const CExcellonDetection& detected,
-                       int undefinedDiameter);
+                       int undefinedDiameter, CExcellonBoard first);
 
     int m_units = 0;  // 0 millimetres, 1 inches
     int m_zeros = 0;  // 0 leading zeros left out (TZ), 1 trailing zeros left out (LZ)
@@ -33,12 +35,23 @@ class CExcellonImportDlg : public CDialog {
     // The format and options of the dialog's members; false when the digits are not valid.
     bool Choice(CExcellonFormat& format, CExcellonOptions& options) const;
 
+    // How often the dialog has read the file: once for each choice that differs from the one
+    // read last.
+    int Reads() const { return m_reads; }
+
   private:
     void ShowSummary();
+    // The file read with the choice; the last read is kept for as long as the choice stays.
+    const CExcellonBoard& Read(const CExcellonFormat& format, const CExcellonOptions& options);
 
     std::string_view m_bytes;
     const CExcellonDetection m_detected;
     const int m_undefinedDiameter;
+    CExcellonBoard m_last;
+    CExcellonFormat m_lastFormat;
+    bool m_lastShift = true;
+    bool m_haveLast = false;
+    int m_reads = 0;
 };
 
 // The texts of the summary: "Děr 287, nástrojů 6, drážek 0", "Deska 85.17 x 49.43 mm (3.353

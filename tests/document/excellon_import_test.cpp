@@ -157,6 +157,25 @@ TEST_F(ExcellonImport, TheSummarySaysWhichLinesWereNotRead) {
     }
 }
 
+TEST_F(ExcellonImport, TheFileIsReadOnceForEachChoiceAndOkTakesTheLastRead) {
+    int atStart = -1, afterChanges = -1;
+    Import([&](CHeadlessDialog& d) {
+        auto& dialog = dynamic_cast<CExcellonImportDlg&>(d.Dialog());
+        atStart = dialog.Reads();  // the first summary is the read before the dialog
+        d.Set(IDC_EXC_DECIMAL, "3");
+        d.Check(IDC_EXC_SHIFT, 0);
+        d.Check(IDC_EXC_SHIFT, 1);
+        d.Radio(IDC_EXC_INCH);  // already chosen: no new read
+        afterChanges = dialog.Reads();
+        d.Click(IDOK_ID);
+        EXPECT_EQ(dialog.Reads(), afterChanges);
+    });
+    EXPECT_EQ(atStart, 0);
+    EXPECT_EQ(afterChanges, 3);
+    // Read with 2:3: ten times the size.
+    EXPECT_EQ(p.Doc().m_pPcb->m_maxX, 15000);
+}
+
 TEST_F(ExcellonImport, CancelAtAnyStepLeavesTheDocument) {
     p.Write("alt.drl", "T5\r\nX1Y2\r\n");
     p.OpenData("alt.drl");
