@@ -235,10 +235,7 @@ bool CQtHost::FileDialog(const CFileDialogRequest& request, std::string& path) {
 }
 
 void CQtHost::MessageBeep() {
-    constexpr qint64 kSoundMs = 250;
-    if (m_lastBeep.isValid() && m_lastBeep.elapsed() < kSoundMs) return;
-    m_lastBeep.start();
-    QApplication::beep();
+    if (m_beeps.Due(CBeepGate::Clock::now())) QApplication::beep();
 }
 
 CProfile& CQtHost::Profile() {

@@ -1,12 +1,12 @@
 // The desktop host: message boxes, dialogs, file dialogs, the settings store and the main
 // window on Qt Widgets. Constructing it installs it as the program's host.
 #pragma once
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "platform/beep_gate.h"
 #include "platform/host.h"
 
 class QWidget;
@@ -53,7 +53,7 @@ class CQtHost : public IHost {
     CQtViewWindow* m_viewWindow = nullptr;
     std::unique_ptr<CQtViewWindow> m_ownViewWindow;  // when there is no main window
     std::vector<std::unique_ptr<CQtDialog>> m_modeless;
-    QElapsedTimer m_lastBeep;  // beeps closer together than one sound lasts make one sound
+    CBeepGate m_beeps;  // beeps closer together than one sound lasts make one sound
     IHost* m_previous = nullptr;
 };
 
