@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 187 / 19.685 = 9.4996 goes up; 186 / 19.685 = 9.449 stays down.
         RoundingCase{"Step005Of187GoesUp", 187, kStep005, 50, 197},
         RoundingCase{"Step005Of186StaysDown", 186, kStep005, 45, 177},
+        // 98 / 39.37 and 49 / 19.685 = 2.4892: they stay down with 0.51 added, with 0.52 they
+        // would go up.
+        RoundingCase{"Step010Of98StaysDown", 98, kStep010, 20, 79},
+        RoundingCase{"Step005Of49StaysDown", 49, kStep005, 10, 39},
         RoundingCase{"Step005OfZero", 0, kStep005, 0, 0},
         RoundingCase{"Step010OfZero", 0, kStep010, 0, 0},
         // Any setting but 0 is the 0.10 mm step.
