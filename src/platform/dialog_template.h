@@ -39,6 +39,9 @@ constexpr unsigned SS_NOTIFY = 0x0100;  // a static control that reports clicks
 constexpr unsigned SS_RIGHT = 0x0002;
 constexpr unsigned SS_CENTER = 0x0001;
 constexpr unsigned SS_SUNKEN = 0x1000;  // a sunken edge round a static or custom control
+// A list box whose tabs move to tab stops 32 dialog units apart, in a proportional font
+// where a digit is as wide as two blanks.
+constexpr unsigned LBS_USETABSTOPS = 0x0080;
 
 // Control ids with a fixed meaning.
 constexpr int IDC_STATIC = -1;

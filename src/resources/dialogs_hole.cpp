@@ -17,7 +17,7 @@ const std::vector<CDialogTemplate>& HoleDialogTemplates() {
              {K::Static, IDC_STATIC, "Vrták", 10, 8, 30, 8},
              {K::Static, IDC_STATIC, "Průměr", 44, 8, 32, 8},
              {K::Static, IDC_STATIC, "Počet", 84, 8, 30, 8},
-             {K::ListBox, IDC_HOLE_SET_LIST, "", 7, 18, 116, 91},
+             {K::ListBox, IDC_HOLE_SET_LIST, "", 7, 18, 116, 91, LBS_USETABSTOPS},
              {K::Static, IDC_STATIC, "X", 131, 20, 10, 8},
              {K::Edit, IDC_HOLE_X, "", 143, 18, 50, 12, ES_NUMBER},
              {K::Static, IDC_STATIC, "Y", 131, 36, 10, 8},
@@ -33,7 +33,7 @@ const std::vector<CDialogTemplate>& HoleDialogTemplates() {
          150,
          80,
          {
-             {K::ListBox, IDC_HOLE_SET_LIST, "", 7, 7, 136, 66},
+             {K::ListBox, IDC_HOLE_SET_LIST, "", 7, 7, 136, 66, LBS_USETABSTOPS},
          }},
     };
     return kTemplates;

@@ -17,7 +17,7 @@ const std::vector<CDialogTemplate>& HoleSetDialogTemplates() {
              {K::Static, IDC_STATIC, "Vrták", 10, 8, 30, 8},
              {K::Static, IDC_STATIC, "Průměr", 44, 8, 32, 8},
              {K::Static, IDC_STATIC, "Počet", 84, 8, 30, 8},
-             {K::ListBox, IDC_SETS_LIST, "", 7, 18, 116, 100},
+             {K::ListBox, IDC_SETS_LIST, "", 7, 18, 116, 100, LBS_USETABSTOPS},
              {K::CheckBox, IDC_SETS_SHOW, " Zobrazit vybranou sadu děr", 7, 122, 140, 10},
              {K::Static, IDC_STATIC, "min X", 7, 140, 22, 8},
              {K::Edit, IDC_SETS_MIN_X, "", 31, 138, 44, 12, ES_READONLY},

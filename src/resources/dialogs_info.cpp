@@ -21,7 +21,7 @@ const std::vector<CDialogTemplate>& InfoDialogTemplates() {
              {K::Static, IDC_STATIC, "Vrták", 10, 8, 30, 8},
              {K::Static, IDC_STATIC, "Průměr", 44, 8, 32, 8},
              {K::Static, IDC_STATIC, "Počet", 84, 8, 30, 8},
-             {K::ListBox, IDC_INFO_LIST, "", 7, 18, 116, 116},
+             {K::ListBox, IDC_INFO_LIST, "", 7, 18, 116, 116, LBS_USETABSTOPS},
              {K::Static, IDC_STATIC, "Počet vrtáků na desce", 132, 10, 84, 8},
              {K::Edit, IDC_INFO_TOOLS, "", 220, 8, 48, 12, kField},
              {K::Static, IDC_STATIC, "Celkový počet děr", 132, 26, 84, 8},

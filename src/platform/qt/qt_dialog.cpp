@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "platform/message_box.h"
+#include "platform/qt/qt_tabbed_list.h"
 #include "platform/qt/qt_text.h"
 
 namespace tebo {
@@ -41,6 +42,9 @@ int ToPixels(int units, double base, int per) {
 // The templates were laid out for a narrower font than the desktop fonts we get: give
 // texts a little more room than the average character width alone would.
 constexpr double kWidthAllowance = 1.1;
+
+// The distance of the tab stops of a list with tab stops, in dialog units.
+constexpr int kListTabStopUnits = 32;
 
 // A label's text shown without its mnemonic marks ("&&" stands for one '&').
 std::string StripMnemonic(const std::string& text) {
@@ -296,6 +300,8 @@ void CQtDialog::Place(const CDialogTemplate& t) {
             r.setHeight(eh + 1 + lh);
         } else if (w.list) {
             r.setHeight(WholeLines(w.list, r.height()));
+            if (auto* tabbed = qobject_cast<CTabbedItemDelegate*>(w.list->itemDelegate()))
+                tabbed->SetTabStop(kListTabStopUnits * m_baseX / 4);
         }
         w.widget->setGeometry(r);
         extent |= r;
@@ -407,6 +413,12 @@ void CQtDialog::BuildDropDownCombo(const CControlTemplate& tc, Widgets& w) {
 
 void CQtDialog::BuildListBox(const CControlTemplate& tc, Widgets& w) {
     auto* list = new QListWidget(this);
+    if (tc.style & LBS_USETABSTOPS) {
+        // Padded columns in a font made for them; the tab stops follow the dialog units
+        // (Place), so that the headings above the list stand over its columns.
+        list->setFont(TabbedListFont(font()));
+        list->setItemDelegate(new CTabbedItemDelegate(list));
+    }
     WatchList(tc.id, list);
     w.widget = w.list = list;
 }
