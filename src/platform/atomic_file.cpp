@@ -15,6 +15,7 @@ namespace tebo {
 namespace {
 
 constexpr int kMostLinks = 40;  // as the kernel follows them
+constexpr long kNameMax = 255;  // the longest file name, where the folder does not tell
 
 std::string FolderPart(const std::string& path) {
     std::size_t cut = path.find_last_of('/');
@@ -34,6 +35,25 @@ std::string UniqueSuffix() {
     std::string out;
     for (int i = 0; i < 10; ++i, bits /= 36) out += digits[bits % 36];
     return out;
+}
+
+// The name of a temporary file beside target: the target's name, shortened at a character's
+// start where it would make the name too long for the folder, and a unique ending.
+std::string TemporaryName(const std::string& target) {
+    const std::string folder = FolderPart(target);
+    std::string name = target.substr(folder.size());
+    const std::string ending = ".tebo-" + UniqueSuffix();
+    long most = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (most <= 0) most = kNameMax;
+    const std::size_t room = static_cast<std::size_t>(most) > ending.size()
+                                 ? static_cast<std::size_t>(most) - ending.size()
+                                 : 0;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return folder + name + ending;
 }
 
 // Whether the permission bits of an existing file allow writing to it: the bits of the
@@ -98,7 +118,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + ".tebo-" + UniqueSuffix();
+        temp = TemporaryName(target);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
                     0666);
         if (fd < 0 && errno != EEXIST && errno != EINTR) return false;

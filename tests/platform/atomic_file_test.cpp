@@ -188,21 +188,47 @@ TEST_F(AtomicFileTest, LinkInThePlaceOfTheTemporaryFileIsNotFollowed) {
     EXPECT_EQ(Names(), before);
 }
 
-TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
-    // The file-size limit makes the kernel refuse the write beyond it.
-    Write("deska.drl", kOld);
+// WriteFileAtomic(path, 100000 bytes) under a file-size limit, which makes the kernel refuse
+// the write beyond 4096 bytes.
+bool WriteBeyondTheFileSizeLimit(const std::string& path) {
     struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) return true;
     void (*oldHandler)(int) = ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit limit = saved;
     limit.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const bool written = WriteFileAtomic(Path("deska.drl"), std::string(100000, 'X'));
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return true;
+    const bool written = WriteFileAtomic(path, std::string(100000, 'X'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    return written;
+}
+
+TEST_F(AtomicFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    Write("deska.drl", kOld);
+    EXPECT_FALSE(WriteBeyondTheFileSizeLimit(Path("deska.drl")));
     EXPECT_EQ(Read("deska.drl"), kOld);
     EXPECT_EQ(Names(), std::set<std::string>{"deska.drl"});
+}
+
+TEST_F(AtomicFileTest, FileNamesUpToTheLongestTheSystemTakesAreWritten) {
+    const long most = ::pathconf(m_dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GE(most, 255) << "a folder taking names of 255 bytes";
+    // A name of two-byte characters (č), whose shortening falls inside one of them.
+    std::string czech = "ab";
+    while (czech.size() < 254) czech += "\xC4\x8D";
+    czech += "x";
+    for (const std::string& name : {std::string(235, 'a') + ".drl", std::string(236, 'b') + ".drl",
+                                    std::string(239, 'c') + ".drl", std::string(251, 'd') + ".drl",
+                                    std::string(255, 'e'), czech}) {
+        ASSERT_TRUE(WriteFileAtomic(Path(name), kOld)) << name.size() << " bytes";
+        ASSERT_TRUE(WriteFileAtomic(Path(name), kNew)) << name.size() << " bytes";
+        EXPECT_EQ(Read(name), kNew) << name.size() << " bytes";
+        // A failed save of such a name removes its temporary file too.
+        EXPECT_FALSE(WriteBeyondTheFileSizeLimit(Path(name))) << name.size() << " bytes";
+        EXPECT_EQ(Read(name), kNew) << name.size() << " bytes";
+        EXPECT_EQ(Names(), std::set<std::string>{name}) << name.size() << " bytes";
+        fs::remove(Path(name));
+    }
 }
 
 TEST_F(AtomicFileTest, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
