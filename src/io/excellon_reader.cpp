@@ -132,12 +132,14 @@ class CExcellonReader {
         std::uint64_t repeat = 0;
         bool haveA = false, haveI = false, haveJ = false;
         double a = 0.0, iOffset = 0.0, jOffset = 0.0;
+        int words = 0;
         std::size_t i = 0;
         while (i < line.size()) {
             const char letter = line[i++];
             if (!IsExcellonLetter(letter)) continue;
             CExcellonNumber n;
             if (!ReadExcellonNumber(line, i, n)) continue;
+            ++words;
             if (letter != 'C' && letter != 'F' && letter != 'S' && letter != 'B' && letter != 'H' &&
                 letter != 'Z' && letter != 'T')
                 inTool = false;
@@ -224,6 +226,11 @@ class CExcellonReader {
         }
         m_sawExcellon = m_sawExcellon || haveTool || haveCoordinates || motion >= 0 || drill;
 
+        // A header that neither % nor M95 ends is over at the select of a tool it defined, or
+        // at the first coordinates.
+        if (m_header &&
+            (haveCoordinates || haveEnd || (haveTool && words == 1 && m_sizes.contains(tool))))
+            m_header = false;
         if (haveTool) {
             if (toolSize >= 0.0) m_sizes.insert_or_assign(tool, toolSize);
             if (m_header) return;  // a definition only
