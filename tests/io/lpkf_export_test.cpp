@@ -164,6 +164,26 @@ TEST_F(LpkfExport, WithoutAPathNameNothingIsWritten) {
     EXPECT_TRUE(Files().empty());
 }
 
+TEST_F(LpkfExport, ADrillTableOpenedForABoardOfNoDataFileNamesNothing) {
+    // A board that came from no data file (as an import brings it), then a drill table: the
+    // document is named after the table, yet there is no data file to name the export after.
+    ASSERT_TRUE(p.Start());
+    AddBoard(*p.Doc().m_pPcb, {{1, {{1, 1}}}});
+    p.Write("deska.dri", "T1C31\r\n");
+    p.OpenDrills("deska.dri");
+    ASSERT_EQ(p.Path("deska.dri"), p.Doc().GetPathName());
+    ASSERT_TRUE(p.Doc().m_dataPath.empty());
+    ASSERT_EQ(1u, p.Doc().m_pDrills->GetCount());
+    for (int id : {kLpkf, kHpgl}) {
+        p.Host().ClearTranscript();
+        Export(id);
+        EXPECT_EQ(p.Messages(), (std::vector<std::string>{Message(
+                                    "stop", "OK", "Nelze zjistit název souboru s daty !", "OK")}))
+            << id;
+        EXPECT_TRUE(Files().empty()) << id;
+    }
+}
+
 TEST_F(LpkfExport, FileThatCannotBeWrittenStopsTheExportWithoutCompletion) {
     Open("T1\r\nX1Y1\r\nT2\r\nX2Y2\r\nT3\r\nX3Y3\r\n");
     Drill(1, 315);
