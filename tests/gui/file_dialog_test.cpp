@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -65,13 +69,40 @@ TEST(FileDialog, ShowsEveryColumnOfAFolderOfDrillFilesWhole) {
         EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
     }
     // The sizes are Czech: a decimal comma and bytes in Czech.
-    const QString small = model->index(model->index(dir.filePath("ekf2_drill0.dri")).row(), 1, root)
-                              .data()
-                              .toString();
+    const QLocale czech(QLocale::Czech, QLocale::Czechia);
+    const auto shown = [&](const QString& name, int column) {
+        return model->index(model->index(dir.filePath(name)).row(), column, root).data().toString();
+    };
+    const QString small = shown(QStringLiteral("ekf2_drill0.dri"), 1);
     EXPECT_FALSE(small.contains(QStringLiteral("byte"))) << small.toStdString();
+    EXPECT_EQ(czech.formattedDataSize(90).toStdString(), small.toStdString());
+    const QString board = QStringLiteral("altium_inkplate6_EPD_board-RoundHoles.drl");
+    const QString size = shown(board, 1);
+    EXPECT_TRUE(size.contains(QLatin1Char(','))) << size.toStdString();
+    EXPECT_EQ(czech.formattedDataSize(37951).toStdString(), size.toStdString());
     EXPECT_TRUE(model->headerData(1, Qt::Horizontal).toString() == QStringLiteral("Velikost"));
+    // The date in the Czech short form, which no English form matches.
+    const QDateTime modified = QFileInfo(dir.filePath(board)).lastModified();
+    const QString date = shown(board, 3);
+    EXPECT_EQ(czech.toString(modified, QLocale::ShortFormat).toStdString(), date.toStdString());
+    EXPECT_NE(QLocale(QLocale::English, QLocale::UnitedStates)
+                  .toString(modified, QLocale::ShortFormat)
+                  .toStdString(),
+              date.toStdString());
+    // The type by its Czech name, where the MIME database has one.
+    const QString type = shown(board, 2);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(dir.filePath(board));
+    const QLocale program;
+    QLocale::setDefault(czech);
+    const QString czechType = mime.comment();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString englishType = mime.comment();
+    QLocale::setDefault(program);
+    EXPECT_EQ(czechType.toStdString(), type.toStdString());
     const QRect screen = dialog.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(QRect(QPoint(0, 0), dialog.size()).translated(screen.topLeft())));
+    if (czechType == englishType) GTEST_SKIP() << "the MIME database names no types in Czech";
+    EXPECT_NE(englishType.toStdString(), type.toStdString());
 }
 
 TEST(ProgramLocale, QtSpeaksCzechWhileTheProgramsNumbersStayPlain) {
