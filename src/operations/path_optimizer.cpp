@@ -293,11 +293,6 @@ class PathSearch {
     std::uint32_t Offset(std::uint32_t from, std::uint32_t to) const {
         return m_pos[to] >= m_pos[from] ? m_pos[to] - m_pos[from] : m_pos[to] + m_v - m_pos[from];
     }
-    void Put(std::uint64_t at, std::uint32_t v) {
-        const std::uint32_t p = static_cast<std::uint32_t>(at % m_v);
-        m_tour[p] = v;
-        m_pos[v] = p;
-    }
 
     void Push(std::uint32_t v) {
         if (v == m_end || m_queued[v]) return;
@@ -522,9 +517,15 @@ void PathSearch::ReverseAt(std::uint64_t start, std::uint32_t len) {
 void PathSearch::RotateAt(std::uint64_t start, std::uint32_t a, std::uint32_t b) {
     if (m_logging) m_journal.push_back({false, start, a, b});
     m_buffer.resize(a + b);
-    for (std::uint32_t k = 0; k < a + b; ++k) m_buffer[k] = m_tour[(start + k) % m_v];
-    for (std::uint32_t k = 0; k < b; ++k) Put(start + k, m_buffer[a + k]);
-    for (std::uint32_t k = 0; k < a; ++k) Put(start + b + k, m_buffer[k]);
+    const std::uint32_t first = static_cast<std::uint32_t>(start % m_v);
+    std::uint32_t p = first;
+    for (std::uint32_t k = 0; k < a + b; ++k, p = p + 1 == m_v ? 0 : p + 1) m_buffer[k] = m_tour[p];
+    p = first;
+    for (std::uint32_t k = 0; k < a + b; ++k, p = p + 1 == m_v ? 0 : p + 1) {
+        const std::uint32_t v = m_buffer[k < b ? a + k : k - b];
+        m_tour[p] = v;
+        m_pos[v] = p;
+    }
 }
 
 void PathSearch::Reverse(std::uint32_t from, std::uint32_t to) {
