@@ -11,7 +11,10 @@ namespace tebo {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+// The neighbour list of a place: its nearest places, and the nearest few in each quadrant
+// around it, so that a lattice's rows and columns reach each other.
 constexpr int kNeighbours = 10;
+constexpr int kQuadrantNeighbours = 3;
 constexpr double kEpsilon = 1e-7;
 // Kicks: a quarter as many as places, but up to 10000 and at most 50000, each exchanging two blocks
 // of at most kKickBlock places, repaired by moves that shift at most kKickReach places.
@@ -161,7 +164,49 @@ class KdTree {
         out.assign(m_bestI.begin(), m_bestI.begin() + m_count);
     }
 
+    // The k nearest places to place q, as Nearest gives them, and the kq nearest in each
+    // quadrant around it (x > qx and y >= qy, then the same turned a quarter at a time),
+    // quadrant after quadrant, each nearest first (ties: lower index first).
+    void NearestAndQuadrants(std::uint32_t q, int k, int kq, std::vector<std::uint32_t>& near,
+                             std::vector<std::uint32_t>& quadrants) const {
+        m_bestD.assign(k, std::numeric_limits<double>::infinity());
+        m_bestI.assign(k, kNone);
+        m_k = k;
+        m_count = 0;
+        for (Best& b : m_quadrants) b.Reset(kq);
+        if (!m_nodes.empty() && k > 0) VisitBoth(0, m_x[q], m_y[q], q);
+        near.assign(m_bestI.begin(), m_bestI.begin() + m_count);
+        quadrants.clear();
+        for (const Best& b : m_quadrants)
+            quadrants.insert(quadrants.end(), b.i.begin(), b.i.begin() + b.count);
+    }
+
   private:
+    // The k nearest found so far, by squared distance, ties by index.
+    struct Best {
+        std::vector<double> d;
+        std::vector<std::uint32_t> i;
+        int count = 0;
+        void Reset(int k) {
+            d.assign(k, std::numeric_limits<double>::infinity());
+            i.assign(k, kNone);
+            count = 0;
+        }
+        bool Full() const { return count == static_cast<int>(d.size()); }
+        void Offer(double dist, std::uint32_t id) {
+            const int k = static_cast<int>(d.size());
+            if (k == 0 || (Full() && (dist > d[k - 1] || (dist == d[k - 1] && id > i[k - 1]))))
+                return;
+            int at = Full() ? k - 1 : count++;
+            while (at > 0 && (d[at - 1] > dist || (d[at - 1] == dist && i[at - 1] > id))) {
+                d[at] = d[at - 1];
+                i[at] = i[at - 1];
+                --at;
+            }
+            d[at] = dist;
+            i[at] = id;
+        }
+    };
     struct Node {
         std::uint32_t lo, hi;
         std::uint32_t left, right;
@@ -238,10 +283,60 @@ class KdTree {
         }
     }
 
+    // The quadrant of the offset dx, dy (0 to 3 as NearestAndQuadrants counts them), -1 for none.
+    static int QuadrantOf(double dx, double dy) {
+        if (dx > 0 && dy >= 0) return 0;
+        if (dx <= 0 && dy > 0) return 1;
+        if (dx < 0 && dy <= 0) return 2;
+        if (dx >= 0 && dy < 0) return 3;
+        return -1;
+    }
+    // Whether a place of the node could lie in quadrant j around qx, qy.
+    static bool Reaches(const Node& n, int j, double qx, double qy) {
+        switch (j) {
+            case 0:
+                return n.maxX > qx && n.maxY >= qy;
+            case 1:
+                return n.minX <= qx && n.maxY > qy;
+            case 2:
+                return n.minX < qx && n.minY <= qy;
+            default:
+                return n.maxX >= qx && n.minY < qy;
+        }
+    }
+
+    void VisitBoth(std::uint32_t id, double qx, double qy, std::uint32_t q) const {
+        const Node& n = m_nodes[id];
+        const double box = BoxDistance(n, qx, qy);
+        bool wanted = m_count < m_k || box <= m_bestD[m_k - 1];
+        for (int j = 0; j < 4 && !wanted; ++j) {
+            const Best& b = m_quadrants[j];
+            wanted = !b.d.empty() && Reaches(n, j, qx, qy) && (!b.Full() || box <= b.d.back());
+        }
+        if (!wanted) return;
+        if (n.left == kNone) {
+            for (std::uint32_t i = n.lo; i < n.hi; ++i) {
+                const std::uint32_t p = m_ids[i];
+                if (p == q) continue;
+                const double dx = m_x[p] - qx, dy = m_y[p] - qy;
+                const double d = dx * dx + dy * dy;
+                Offer(d, p);
+                const int j = QuadrantOf(dx, dy);
+                if (j >= 0) m_quadrants[j].Offer(d, p);
+            }
+            return;
+        }
+        const bool leftFirst =
+            BoxDistance(m_nodes[n.left], qx, qy) <= BoxDistance(m_nodes[n.right], qx, qy);
+        VisitBoth(leftFirst ? n.left : n.right, qx, qy, q);
+        VisitBoth(leftFirst ? n.right : n.left, qx, qy, q);
+    }
+
     const std::vector<double>& m_x;
     const std::vector<double>& m_y;
     std::vector<std::uint32_t> m_ids;
     ConstructionReport& m_report;
+    mutable Best m_quadrants[4];
     std::vector<Node> m_nodes;
     mutable std::vector<double> m_bestD;
     mutable std::vector<std::uint32_t> m_bestI;
@@ -278,6 +373,10 @@ class PathSearch {
         if (a == m_end || b == m_end) return 0.0;
         const double dx = m_x[a] - m_x[b], dy = m_y[a] - m_y[b];
         return std::sqrt(dx * dx + dy * dy);
+    }
+    double Squared(std::uint32_t a, std::uint32_t b) const {
+        const double dx = m_x[a] - m_x[b], dy = m_y[a] - m_y[b];
+        return dx * dx + dy * dy;
     }
     bool Fixed(std::uint32_t a, std::uint32_t b) const {
         return (a == m_origin && b == m_end) || (a == m_end && b == m_origin);
@@ -355,13 +454,19 @@ bool PathSearch::BuildNeighbours() {
     if (m_built.Stopped()) return false;
     const int k = static_cast<int>(std::min<std::uint32_t>(kNeighbours, m_m));
     m_nbStart.resize(m_m + 2);
-    std::vector<std::uint32_t> found;
+    std::vector<std::uint32_t> found, quadrants;
+    std::vector<std::pair<double, std::uint32_t>> list;
     for (std::uint32_t v = 0; v <= m_m; ++v) {
         if (!m_built()) return false;
         m_nbStart[v] = static_cast<std::uint32_t>(m_nb.size());
-        tree.Nearest(
-            v, k, [](std::uint32_t) { return false; }, found);
-        for (std::uint32_t u : found) {
+        tree.NearestAndQuadrants(v, k, kQuadrantNeighbours, found, quadrants);
+        list.clear();
+        for (std::uint32_t u : found) list.push_back({Squared(v, u), u});
+        for (std::uint32_t u : quadrants)
+            if (std::find(found.begin(), found.end(), u) == found.end())
+                list.push_back({Squared(v, u), u});
+        std::sort(list.begin(), list.end());
+        for (const auto& [d, u] : list) {
             m_nb.push_back(u);
             m_nbD.push_back(D(v, u));
         }
@@ -417,14 +522,18 @@ bool PathSearch::GreedyPath(std::vector<std::uint32_t>& path) {
         return dx * dx + dy * dy;
     };
 
+    // The edges to the nearest places only: the lists begin with them.
     std::vector<Edge> edges;
-    auto listed = [&](std::uint32_t v, std::uint32_t u) {  // u on the list of v
-        return std::find(m_nb.begin() + m_nbStart[v], m_nb.begin() + m_nbStart[v + 1], u) !=
-               m_nb.begin() + m_nbStart[v + 1];
+    auto nearEnd = [&](std::uint32_t v) {
+        return std::min<std::uint32_t>(m_nbStart[v] + kNeighbours, m_nbStart[v + 1]);
+    };
+    auto listed = [&](std::uint32_t v, std::uint32_t u) {  // u among the nearest of v
+        return std::find(m_nb.begin() + m_nbStart[v], m_nb.begin() + nearEnd(v), u) !=
+               m_nb.begin() + nearEnd(v);
     };
     for (std::uint32_t v = 0; v < n; ++v) {
         if (!m_built()) return false;
-        for (std::uint32_t i = m_nbStart[v]; i < m_nbStart[v + 1]; ++i) {
+        for (std::uint32_t i = m_nbStart[v]; i < nearEnd(v); ++i) {
             const std::uint32_t u = m_nb[i];
             if (u > v || !listed(u, v))
                 edges.push_back({squared(u, v), std::min(u, v), std::max(u, v)});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "operations/path_progress_dlg.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
+#include "support/shared_data.h"
 
 namespace tebo {
 namespace {
@@ -112,6 +114,35 @@ TEST(OptimizePath, NoSetComesOutLongerThanTheSuboptimisationMakesIt) {
         SCOPED_TRACE(s->m_tool);
         EXPECT_LE(s->PathLength(), (*set++)->PathLength());
     }
+}
+
+TEST(OptimizePath, APanelOfALatticeHeavyRealBoardComesOutATenthShorterThanNearestFirst) {
+    const std::filesystem::path boards = test::SharedFolder("boards");
+    if (boards.empty()) GTEST_SKIP() << test::MissingShared("boards");
+    Program p;
+    ASSERT_TRUE(p.Start());
+    std::filesystem::copy_file(boards / "grbl_mpcnc_drill.drl", p.Path("board.drl"));
+    p.OpenData("board.drl");
+    CPcb& board = *p.Doc().m_pPcb;
+    ASSERT_FALSE(board.IsEmpty());
+    // 10 x 10 copies, 200 mils apart.
+    const int stepX = board.m_maxX - board.m_minX + 200, stepY = board.m_maxY - board.m_minY + 200;
+    std::vector<test::BoardSet> sets;
+    for (const CHoleSet* s : board) {
+        test::BoardSet& set = sets.emplace_back();
+        set.tool = s->m_tool;
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+                for (const CHole* h : *s)
+                    set.holes.push_back({h->m_x + i * stepX, h->m_y + j * stepY});
+    }
+    CPcb optimised, suboptimised;
+    AddBoard(optimised, sets);
+    AddBoard(suboptimised, sets);
+    for (CHoleSet* s : suboptimised) suboptimised.SuboptimizeSet(s);
+    CPathProgressDlg dlg;
+    OptimizeDrillPaths(optimised, dlg);
+    EXPECT_LE(optimised.PathLength() * 10, suboptimised.PathLength() * 9);
 }
 
 TEST(OptimizePath, TheCloseBoxStopsAsStopDoes) {
