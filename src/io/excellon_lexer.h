@@ -63,7 +63,8 @@ inline bool IsExcellonLetter(char c) {
 
 // A line as the reader and the format detection take it: its code (the words before a
 // comment, blanks around them cut, letters in capitals) and its comment (from the ';' or '('
-// that starts it to the end of the line; empty when there is none).
+// that starts it to the end of the line; empty when there is none). A line with code after a
+// comment in parentheses is not readable.
 struct CExcellonLine {
     std::string_view code;
     std::string_view comment;
@@ -91,6 +92,18 @@ inline CExcellonLine SplitExcellonLine(std::string_view raw, std::string& upper)
     }
     line.comment = TrimBlanks(raw.substr(end));
     line.code = TrimBlanks(raw.substr(0, end));
+    if (end < raw.size() && raw[end] == '(') {
+        // Code after a comment closed within the line is not read, and the line says so.
+        const std::size_t close = raw.find(')', end);
+        const std::string_view rest = close == std::string_view::npos
+                                          ? std::string_view()
+                                          : TrimBlanks(raw.substr(close + 1));
+        if (!rest.empty() && rest.front() != ';') {
+            line.code = TrimBlanks(raw);
+            line.readable = false;
+            return line;
+        }
+    }
     if (lower) {
         upper.assign(line.code);
         for (char& c : upper)
