@@ -71,6 +71,13 @@ bool PermitsWriting(const struct stat& st) {
     return (st.st_mode & S_IWOTH) != 0;
 }
 
+// Whether the existing file at path, whose status is st, may be replaced.
+bool Replaceable(const std::string& path, const struct stat& st) {
+    if (!S_ISREG(st.st_mode) || !PermitsWriting(st)) return false;
+    // The file system may still refuse (a read-only mount, an access list).
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -104,6 +111,12 @@ std::string SaveTargetOf(const std::string& path) {
     return std::string();
 }
 
+bool MayReplace(const std::string& path) {
+    const std::string target = SaveTargetOf(path);
+    struct stat st {};
+    return !target.empty() && ::stat(target.c_str(), &st) == 0 && Replaceable(target, st);
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     const std::string target = SaveTargetOf(path);
     if (target.empty() || target.back() == '/') return false;
@@ -111,9 +124,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return false;
-    if (exists && (!S_ISREG(old.st_mode) || !PermitsWriting(old))) return false;
-    // The file system may still refuse (a read-only mount, an access list).
-    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
+    if (exists && !Replaceable(target, old)) return false;
 
     std::string temp;
     int fd = -1;

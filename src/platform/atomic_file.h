@@ -15,6 +15,12 @@ namespace tebo {
 // Returns false on any failure.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+// Whether WriteFileAtomic may replace the file that path names now: it is there (after every
+// symbolic link) as a regular file, its permissions allow writing to it (for root at least
+// one write bit), and the system lets this process write to it. Save writes to a file only
+// when this holds and otherwise asks for another name.
+bool MayReplace(const std::string& path);
+
 // The file a save of path writes: path with every symbolic link followed, also when the last
 // link names a file that does not exist yet. Empty when the links go round in a loop.
 std::string SaveTargetOf(const std::string& path);

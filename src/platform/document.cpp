@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/archive.h"
+#include "platform/atomic_file.h"
 #include "platform/file_lines.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
@@ -129,11 +130,9 @@ bool CDocument::DoSave(const std::string& path, bool replace) {
 }
 
 bool CDocument::DoFileSave() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    bool writable =
-        !m_strPathName.empty() && fs::is_regular_file(m_strPathName, ec) &&
-        (fs::status(m_strPathName, ec).permissions() & fs::perms::owner_write) != fs::perms::none;
+    // A file that the save would refuse to replace (read-only, another user's, on a
+    // read-only disk) counts as read-only: the operator is asked for a name.
+    const bool writable = !m_strPathName.empty() && MayReplace(m_strPathName);
     return DoSave(writable ? m_strPathName : std::string());
 }
 

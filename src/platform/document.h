@@ -32,7 +32,8 @@ class CDocument : public CCmdTarget {
     // Save as (empty path: ask for a name, proposing the path name); replace names the
     // document after the file written.
     bool DoSave(const std::string& path, bool replace = true);
-    // Save: to the path name when that file exists and may be written, else as Save as.
+    // Save: to the path name when the file there may be replaced (MayReplace), else as Save
+    // as.
     bool DoFileSave();
 
     const std::string& GetPathName() const { return m_strPathName; }

@@ -1,7 +1,13 @@
 // Saving onto what may not be replaced: the old file stays, the operator is told, and the
-// document keeps its changes; saving through a symbolic link writes the file it names.
+// document keeps its changes; saving through a symbolic link writes the file it names. Save
+// writes to the file it read only where a save may replace it, and otherwise asks for a name,
+// as for a read-only file.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -97,6 +103,131 @@ TEST(SaveFaults, SaveAsOntoAFileWithTheOldTemporaryNameLinkedElsewhereLeavesThat
     EXPECT_EQ(p.Read("b.drl"), kSaved);
     EXPECT_EQ(p.Read("victim"), "mine");
     EXPECT_FALSE(fs::is_symlink(p.Path("b.drl")));
+}
+
+enum class Outcome { Wrote, Asked, Refused, Other };
+
+const char* Name(Outcome o) {
+    switch (o) {
+        case Outcome::Wrote:
+            return "writes to the file";
+        case Outcome::Asked:
+            return "asks for a name";
+        case Outcome::Refused:
+            return "says it cannot save";
+        case Outcome::Other:
+            break;
+    }
+    return "something else";
+}
+
+// Starts the program on deska.drl, changes the board and runs Save; the file dialog, if one
+// opens, is cancelled.
+Outcome SaveOfAChangedBoard(Program& p) {
+    if (!p.Start()) return Outcome::Other;
+    p.OpenData("deska.drl");
+    if (p.Doc().m_pPcb->GetCount() != 1) return Outcome::Other;
+    p.Doc().m_pPcb->GetHead()->GetHead()->m_x = 7;
+    p.Doc().m_dataModified = 1;
+    p.Host().ClearTranscript();
+    p.Host().QueueFileAnswer("");
+    p.App().DoCommand(57603);
+    bool asked = false;
+    for (const std::string& line : p.Host().Transcript())
+        if (line.rfind("file-dialog save", 0) == 0) asked = true;
+    const bool wrote = p.Read("deska.drl") == "T1\r\nX00007Y00200\r\nX00300Y00400\r\n";
+    const bool refused = !p.Messages().empty();
+    if (asked && !wrote && !refused) return Outcome::Asked;
+    if (wrote && !asked && !refused) return Outcome::Wrote;
+    if (refused && !asked && !wrote) return Outcome::Refused;
+    return Outcome::Other;
+}
+
+// The same as the unprivileged user "nobody", in a child process.
+Outcome SaveAsNobody(Program& p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(static_cast<int>(Outcome::Other));
+        ::_exit(static_cast<int>(SaveOfAChangedBoard(p)));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return Outcome::Other;
+    return static_cast<Outcome>(WEXITSTATUS(status));
+}
+
+struct PermissionCase {
+    const char* what;
+    uid_t owner;    // 0: the user running the tests; else that user
+    ::mode_t mode;  // of deska.drl
+    bool link;      // deska.drl is a link to the file
+    bool asNobody;  // Save runs as the user nobody
+    Outcome outcome;
+};
+
+void Prepare(const Program& p, const PermissionCase& c) {
+    fs::permissions(p.Path(""), fs::perms::all);  // anybody may create files here
+    const std::string file = c.link ? "real.drl" : "deska.drl";
+    p.Write(file, kBoard);
+    if (c.owner != 0) {
+        ASSERT_EQ(::chown(p.Path(file).c_str(), c.owner, c.owner), 0) << c.what;
+    }
+    ASSERT_EQ(::chmod(p.Path(file).c_str(), c.mode), 0) << c.what;
+    if (c.link) fs::create_symlink("real.drl", p.Path("deska.drl"));
+}
+
+void ExpectOutcomes(const std::vector<PermissionCase>& cases) {
+    for (const PermissionCase& c : cases) {
+        Program p;
+        Prepare(p, c);
+        const Outcome o = c.asNobody ? SaveAsNobody(p) : SaveOfAChangedBoard(p);
+        EXPECT_EQ(Name(o), std::string(Name(c.outcome))) << c.what;
+    }
+}
+
+TEST(SaveFaults, SaveWritesToAnOwnFileThatMayBeWrittenAndAsksForANameElsewhere) {
+    ExpectOutcomes({
+        {"own file 0644", 0, 0644, false, false, Outcome::Wrote},
+        {"own file 0444", 0, 0444, false, false, Outcome::Asked},
+        {"link to an own file 0444", 0, 0444, true, false, Outcome::Asked},
+        {"own file 0400", 0, 0400, false, false, Outcome::Asked},
+    });
+}
+
+TEST(SaveFaults, SaveJudgesOtherUsersFilesAsTheSaveDoes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    ExpectOutcomes({
+        // Root may write any file, but one made read-only only when a write bit is set.
+        {"root's file 0464", 0, 0464, false, false, Outcome::Wrote},
+        {"root's file 0446", 0, 0446, false, false, Outcome::Wrote},
+        {"another user's file 0644", 0, 0644, false, true, Outcome::Asked},
+        {"link to another user's file 0644", 0, 0644, true, true, Outcome::Asked},
+        {"another user's file 0664", 0, 0664, false, true, Outcome::Asked},
+        {"another user's file 0666", 0, 0666, false, true, Outcome::Wrote},
+        {"own file 0644", 65534, 0644, false, true, Outcome::Wrote},
+        {"own file 0444", 65534, 0444, false, true, Outcome::Asked},
+        {"own file 0466", 65534, 0466, false, true, Outcome::Asked},
+    });
+}
+
+TEST(SaveFaults, SaveOfAFileOnAReadOnlyDiskAsksForAName) {
+    Program p;
+    fs::create_directories(p.Path("ro"));
+    p.Write("ro/deska.drl", kBoard);
+    if (::mount(p.Path("ro").c_str(), p.Path("ro").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot bind-mount a folder read-only here";
+    const bool readOnly = ::mount(nullptr, p.Path("ro").c_str(), nullptr,
+                                  MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    Outcome o = Outcome::Other;
+    if (readOnly) {
+        fs::create_symlink("ro/deska.drl", p.Path("deska.drl"));
+        o = SaveOfAChangedBoard(p);
+    }
+    ::umount2(p.Path("ro").c_str(), MNT_DETACH);
+    if (!readOnly) GTEST_SKIP() << "cannot bind-mount a folder read-only here";
+    EXPECT_EQ(Name(o), std::string(Name(Outcome::Asked)));
+    EXPECT_EQ(p.Read("ro/deska.drl"), kBoard);
 }
 
 }  // namespace
