@@ -145,11 +145,11 @@ TEST_F(AtomicFileTest, FileWhosePermissionsForbidWritingIsNeverReplaced) {
         fs::create_symlink("deska.drl", Path("link.drl"));
         EXPECT_FALSE(WriteFileAtomic(Path("deska.drl"), kNew));
         EXPECT_FALSE(WriteFileAtomic(Path("link.drl"), kNew));
-        EXPECT_EQ(Read("deska.drl"), kOld);
         EXPECT_EQ(fs::status(Path("deska.drl")).permissions(), mode);
         EXPECT_EQ(Names(), (std::set<std::string>{"deska.drl", "link.drl"}));
         fs::remove(Path("link.drl"));
-        fs::permissions(Path("deska.drl"), fs::perms::owner_all);
+        fs::permissions(Path("deska.drl"), fs::perms::owner_all);  // readable by its owner
+        EXPECT_EQ(Read("deska.drl"), kOld);
     }
 }
 
