@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/tebo_app.h"
+#include "bench_folder.h"
 #include "document/file_modes.h"
 #include "document/tebo_doc.h"
 #include "memory.h"
@@ -21,15 +22,7 @@ namespace {
 
 constexpr int kHoles = 1000000;
 
-std::filesystem::path Folder() {
-    static const std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("tebo-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
+using tebo::bench::Folder;
 
 // A million holes in eight tool blocks, coordinates 0..100000, as the writer writes them.
 std::string MillionHoleFile() {

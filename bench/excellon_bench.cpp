@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/tebo_app.h"
+#include "bench_folder.h"
 #include "document/tebo_doc.h"
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
@@ -23,15 +24,7 @@
 
 namespace {
 
-std::filesystem::path Folder() {
-    static const std::filesystem::path dir = [] {
-        auto d =
-            std::filesystem::temp_directory_path() / ("tebo-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    return dir;
-}
+using tebo::bench::Folder;
 
 constexpr int kHoles = 1000000;
 constexpr int kTools = 5;
