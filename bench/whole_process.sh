@@ -51,21 +51,24 @@ awk -v n="$holes" -v dir="$work" 'BEGIN {
 # Settings of the runs stay in the temporary folder.
 export XDG_CONFIG_HOME="$work/config"
 export QT_QPA_PLATFORM=offscreen
-run_tebo() { TEBO_QUIT_AFTER_FIRST_PAINT=1 "$tebo" "$work/board.drl"; }
-run_gerbv() { gerbv -x png -w 1920x1080 -o "$work/gerbv.png" "$work/board.xln"; }
+run_tebo=(env TEBO_QUIT_AFTER_FIRST_PAINT=1 "$tebo" "$work/board.drl")
+run_gerbv=(gerbv -x png -w 1920x1080 -o "$work/gerbv.png" "$work/board.xln")
 
-# Appends "seconds kilobytes" of one run of the function to the file.
+# Appends "seconds kilobytes" of one run of the command named (an array) to the file: the wall
+# time from a nanosecond clock around the run (time's own has only hundredths of a second), the
+# peak resident memory from /usr/bin/time.
 measure() {
-    /usr/bin/time -f "%e %M" -o "$work/one" bash -c "$(declare -f "$1"); $1" >/dev/null 2>&1 ||
-        echo "$1 failed" >&2
-    cat "$work/one" >>"$2"
+    local -n command="$1"
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/one" "${command[@]}" >/dev/null 2>&1 || echo "$1 failed" >&2
+    end=$(date +%s%N)
+    echo "$(awk -v ns=$((end - start)) 'BEGIN { printf "%.4f", ns / 1e9 }') $(tail -n 1 "$work/one")" >>"$2"
 }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 have_gerbv=0
 command -v gerbv >/dev/null && have_gerbv=1
-export tebo work
-export -f run_tebo run_gerbv
 measure run_tebo /dev/null
 [ $have_gerbv = 1 ] && measure run_gerbv /dev/null
 for ((i = 0; i < runs; i++)); do
@@ -77,7 +80,7 @@ report() {
     local t m
     t=$(cut -d' ' -f1 "$2" | median)
     m=$(cut -d' ' -f2 "$2" | median)
-    printf "%-6s %10.3f s %10.1f MiB\n" "$1" "$t" "$(awk -v m="$m" "BEGIN { print m / 1024 }")"
+    printf "%-6s %10.4f s %10.1f MiB\n" "$1" "$t" "$(awk -v m="$m" "BEGIN { print m / 1024 }")"
     eval "${1}_t=$t ${1}_m=$m"
 }
 echo "board: $holes holes, medians of $runs runs (wall time, peak resident memory)"
