@@ -1,6 +1,6 @@
 // libFuzzer target for the Excellon format detection and reader, and for writing back what
 // they read.
-// seeds: ../shared/excellon/files/*
+// seeds: SHARED/excellon/files/*
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

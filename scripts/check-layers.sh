@@ -3,7 +3,8 @@
 # below it. What a lower layer needs from a higher one reaches it through an interface
 # declared low and installed high.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# The tree checked is the repository's, or the one given (its src/ is checked).
+cd "${1:-$(dirname "$0")/..}"
 
 # The layers, highest first: the layer's name, then the paths under src/ it holds (folders
 # end with a slash; the first path that matches decides).
@@ -47,13 +48,18 @@ layer_awk='
 status=0
 find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort >/tmp/check-layers.$$.files
 trap 'rm -f /tmp/check-layers.$$.files' EXIT
-grep -HnE '^#include *"[^"]+/' $(cat /tmp/check-layers.$$.files) | awk -v layers="$layers" '
+grep -HnE '^# *include *"[^"]+/' $(cat /tmp/check-layers.$$.files) | awk -v layers="$layers" '
 '"$layer_awk"'
     {
         split($0, parts, ":")
         file = parts[1]; number = parts[2]
         target = $0; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
-        if ((getline dummy < ("src/" target)) < 0) next  # not a file of src/
+        # A path with a folder names a file of src/; one that names none would escape the check.
+        if ((getline dummy < ("src/" target)) < 0) {
+            print file ":" number ": includes " target ", which is no file of src/"
+            bad = 1
+            next
+        }
         close("src/" target)
         own = layer(substr(file, 5)); theirs = layer(target)
         if (own == 0) { print file ": in no layer"; bad = 1; next }
