@@ -112,10 +112,12 @@ std::vector<std::string> MakeFixtures(const fs::path& dir, std::uint64_t seed) {
                             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
         }
-        fs::copy_file(board, dir / "readonly.drl");
-        fs::permissions(dir / "readonly.drl",
-                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
+    // A file nobody may write: a real board where there is one, the small board otherwise.
+    fs::copy_file(boards.empty() ? dir / "board.drl" : boards[seed % boards.size()],
+                  dir / "readonly.drl");
+    fs::permissions(dir / "readonly.drl",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     return {"board.drl",    "board.dri",   "bad.drl",  "huge.drl", "comma.dri",      "empty.drl",
             "folder.drl",   "pipe.drl",    "link.drl", "full.drl", "real.drl",       "real.dri",
             "readonly.drl", "missing.drl", "out.drl",  "out.dri",  "nowhere/out.drl"};
