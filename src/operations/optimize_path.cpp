@@ -45,16 +45,22 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
     std::size_t index = 0;
     for (CHoleSet* s : pcb) {
         const std::int64_t was = before[index++];
+        const int count = static_cast<int>(s->GetCount());
         if (!progress.Stopped()) {
             const std::vector<CHole*> list(s->begin(), s->end());
             const std::vector<CPoint> points = Points(list);
             progress.SetSet(s->m_tool, was, was);
             progress.Flush();  // a new set shows at once: its search takes a while to report
+            // The shortest path a stop would have kept so far: what the set has got.
+            std::int64_t shown = was;
             const std::vector<std::uint32_t> order =
-                OptimizePath(points, ListOrder(list.size()), [&](double length) {
-                    const auto shown = static_cast<std::int64_t>(length);
-                    progress.SetSet(s->m_tool, was, shown);
-                    progress.SetBoard(total, now - was + shown);
+                OptimizePath(points, ListOrder(list.size()), [&](const PathStatus& status) {
+                    if (status.length < shown) {
+                        shown = status.length;
+                        progress.SetSet(s->m_tool, was, shown);
+                        progress.SetBoard(total, now - was + shown);
+                    }
+                    progress.Report(PATH_HOLES_DONE, done + static_cast<int>(status.done * count));
                     return progress.KeepGoing();
                 });
             s->RemoveAll();
@@ -63,7 +69,7 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
             progress.SetSet(s->m_tool, was, PathLengthOf(points, order));
             progress.SetBoard(total, now);
         }
-        done += static_cast<int>(s->GetCount());
+        done += count;
         progress.Report(PATH_HOLES_DONE, done);
         progress.KeepGoing();
     }

@@ -22,6 +22,14 @@ constexpr std::uint64_t kMinKicks = 10000;
 constexpr std::uint64_t kMaxKicks = 50000;
 constexpr std::uint32_t kKickBlock = 30;
 constexpr std::uint32_t kKickReach = 1000;
+// For the progress: the search from the first path takes about twice kSearchSteps steps a
+// place, and costs about as much as kSearchCost / kKickCost kicks a place.
+constexpr double kSearchSteps = 0.7;
+constexpr double kSearchCost = 1.5;
+constexpr double kKickCost = 8.0;
+// The share of the work left for a second search, should the first come out longer than the
+// order kept.
+constexpr double kSecondShare = 0.05;
 // Up to this many places the shortest path is found exactly.
 constexpr std::uint32_t kExactLimit = 10;
 // While the path is built, the progress is told after this many places or edges.
@@ -36,27 +44,49 @@ struct Places {
     std::uint32_t Count() const { return static_cast<std::uint32_t>(start.size() - 1); }
 };
 
-// While the path is being built: tells the progress, after every few thousand places or edges
-// dealt with, the length of the order a stop would keep, until it says stop.
-class ConstructionReport {
+// Tells the progress, now and then, the length of the order a stop would keep and the share
+// of the work done. The work is a row of stages, each given its share as it begins; while the
+// path is built, a stage counts the places or edges it deals with against those it expects,
+// and the progress is told after every few thousand, until it says stop.
+class ProgressReport {
   public:
-    ConstructionReport(const PathProgress& progress, double kept)
+    ProgressReport(const PathProgress& progress, std::int64_t kept)
         : m_progress(progress), m_kept(kept) {}
-    void Keep(double length) { m_kept = length; }
+    void Keep(std::int64_t length) { m_kept = length; }
+    std::int64_t Kept() const { return m_kept; }
+    // The stage that begins at the share done so far ends at share to of the work, after
+    // about units places or edges.
+    void Begin(double to, double units) {
+        m_from = m_done;
+        m_to = std::max(m_done, to);
+        m_units = units;
+        m_counted = 0.0;
+    }
+    double From() const { return m_from; }
+    double To() const { return m_to; }
     // Counts count places or edges; false once stopped.
     bool operator()(std::size_t count = 1) {
         if (!m_progress || m_stopped) return !m_stopped;
         m_count += count;
         if (m_count < kConstructionReport) return true;
+        m_counted += static_cast<double>(m_count);
         m_count = 0;
-        m_stopped = !m_progress(m_kept);
+        return Tell(m_kept, m_from + (m_to - m_from) * std::min(1.0, m_counted / m_units));
+    }
+    // Tells the progress the length a stop keeps and the share done within the stage; false
+    // once stopped.
+    bool Tell(std::int64_t length, double done) {
+        if (!m_progress || m_stopped) return !m_stopped;
+        m_done = std::clamp(done, m_done, m_to);
+        m_stopped = !m_progress(PathStatus{length, m_done});
         return !m_stopped;
     }
     bool Stopped() const { return m_stopped; }
 
   private:
     const PathProgress& m_progress;
-    double m_kept;
+    std::int64_t m_kept;
+    double m_from = 0.0, m_to = 0.0, m_done = 0.0, m_units = 1.0, m_counted = 0.0;
     std::size_t m_count = 0;
     bool m_stopped = false;
 };
@@ -64,7 +94,7 @@ class ConstructionReport {
 // Sorts v, a run of a few thousand values or one merge of runs at a time, each counted on
 // report; false, with v in no particular order, once stopped.
 template <class T>
-bool SortInSteps(std::vector<T>& v, ConstructionReport& report) {
+bool SortInSteps(std::vector<T>& v, ProgressReport& report) {
     constexpr std::size_t kRun = 4096;
     const std::size_t n = v.size();
     for (std::size_t lo = 0; lo < n; lo += kRun) {
@@ -104,7 +134,7 @@ std::uint64_t HilbertKey(const CPoint& p) {
 // Places are numbered along a Hilbert curve, so that places near each other on the board lie
 // near each other in memory. False when stopped.
 bool GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint32_t>& given,
-                 ConstructionReport& report, Places& places) {
+                 ProgressReport& report, Places& places) {
     struct Key {
         std::uint64_t curve;
         std::int32_t x, y;
@@ -147,7 +177,7 @@ class KdTree {
   public:
     // Each node built is counted on report, which may stop the building half way.
     KdTree(const std::vector<double>& x, const std::vector<double>& y,
-           std::vector<std::uint32_t> ids, ConstructionReport& report)
+           std::vector<std::uint32_t> ids, ProgressReport& report)
         : m_x(x), m_y(y), m_ids(std::move(ids)), m_report(report) {
         if (!m_ids.empty()) Build(0, static_cast<std::uint32_t>(m_ids.size()));
     }
@@ -335,7 +365,7 @@ class KdTree {
     const std::vector<double>& m_x;
     const std::vector<double>& m_y;
     std::vector<std::uint32_t> m_ids;
-    ConstructionReport& m_report;
+    ProgressReport& m_report;
     mutable Best m_quadrants[4];
     std::vector<Node> m_nodes;
     mutable std::vector<double> m_bestD;
@@ -346,11 +376,13 @@ class KdTree {
 
 // The search over the places 0..m-1, the origin m and a free end m+1 that closes the path
 // into a cycle at no cost; the edge between the free end and the origin never changes.
-// While the neighbour lists and the first path are built, the progress is told the length
-// of the order a stop would keep.
+// The progress is told, while the neighbour lists and the first path are built, the length
+// of the order a stop would keep; while the path is improved, the length of the order a stop
+// would keep now, which is that of the path as it stands but while a kick that has not yet
+// paid is repaired, that of the path before the kick.
 class PathSearch {
   public:
-    PathSearch(const Places& places, const PathProgress& progress, ConstructionReport& report)
+    PathSearch(const Places& places, const PathProgress& progress, ProgressReport& report)
         : m_x(places.x),
           m_y(places.y),
           m_m(places.Count()),
@@ -365,7 +397,9 @@ class PathSearch {
     // Greedy matching over the neighbour lists, fragments joined nearest end first; false
     // when stopped.
     bool GreedyPath(std::vector<std::uint32_t>& path);
-    // Improves the path (origin first) and returns it; false when stopped.
+    // Improves the path (origin first) and returns it; false when stopped. The progress's
+    // stage is the search, a first part for the moves from the path given, the rest for the
+    // kicks.
     bool Improve(std::vector<std::uint32_t>& path);
 
   private:
@@ -373,6 +407,14 @@ class PathSearch {
         if (a == m_end || b == m_end) return 0.0;
         const double dx = m_x[a] - m_x[b], dy = m_y[a] - m_y[b];
         return std::sqrt(dx * dx + dy * dy);
+    }
+    // The length of the leg a-b as PathLengthOf counts it: truncated to whole data units.
+    std::int64_t Cut(std::uint32_t a, std::uint32_t b) const {
+        return static_cast<std::int64_t>(D(a, b));
+    }
+    // The legs at positions p-1..p of the cycle.
+    std::int64_t CutAt(std::uint64_t p) const {
+        return Cut(m_tour[(p + m_v - 1) % m_v], m_tour[p % m_v]);
     }
     double Squared(std::uint32_t a, std::uint32_t b) const {
         const double dx = m_x[a] - m_x[b], dy = m_y[a] - m_y[b];
@@ -410,6 +452,11 @@ class PathSearch {
         return std::min(len, m_v - len);
     }
     void Search(std::uint64_t& steps, bool& stopped);
+    // The length of the order a stop would keep now, as PathLengthOf counts it.
+    std::int64_t KeptLength() const {
+        const bool kickPays = !m_logging || m_length < m_beforeKick - kEpsilon;
+        return std::min(m_built.Kept(), kickPays ? m_cut : m_cutBeforeKick);
+    }
     bool Kick(std::uint64_t& random);
     // Reverses the path a..b whose outside neighbour next to a is out.
     void ReverseBetween(std::uint32_t out, std::uint32_t a, std::uint32_t b) {
@@ -428,7 +475,7 @@ class PathSearch {
     const std::vector<double>& m_y;
     const std::uint32_t m_m, m_origin, m_end, m_v;
     const PathProgress& m_progress;
-    ConstructionReport& m_built;                 // counts the places and edges of the construction
+    ProgressReport& m_built;
     std::vector<std::uint32_t> m_nbStart, m_nb;  // neighbours of place v: m_nb[m_nbStart[v]..]
     std::vector<double> m_nbD;
     std::vector<std::uint32_t> m_tour, m_pos;
@@ -437,7 +484,13 @@ class PathSearch {
     std::vector<std::uint32_t> m_buffer;
     std::size_t m_head = 0, m_tail = 0;
     double m_length = 0.0;
-    std::uint32_t m_reach = 0;  // the most places one move may shift
+    std::int64_t m_cut = 0;  // the length with every leg truncated, as PathLengthOf counts it
+    double m_beforeKick = 0.0;
+    std::int64_t m_cutBeforeKick = 0;
+    double m_searchDone = 0.0;     // the share of the work done when the first search is over
+    double m_kickDone = 0.0;       // that when the kick being tried began
+    double m_expectedSteps = 1.0;  // about how many steps the search from the path given takes
+    std::uint32_t m_reach = 0;     // the most places one move may shift
     struct Step {
         bool reverse;
         std::uint64_t start;
@@ -450,8 +503,14 @@ class PathSearch {
 bool PathSearch::BuildNeighbours() {
     std::vector<std::uint32_t> ids(m_m + 1);
     std::iota(ids.begin(), ids.end(), 0u);
+    // Building the tree counts each place at every level, but costs far less than the lists.
+    const double from = m_built.From(), to = m_built.To();
+    double levels = 1.0;
+    for (std::uint32_t n = m_m + 1; n > 8; n /= 2) levels += 1.0;
+    m_built.Begin(from + (to - from) * 0.1, levels * (m_m + 1));
     KdTree tree(m_x, m_y, ids, m_built);
     if (m_built.Stopped()) return false;
+    m_built.Begin(to, m_m + 1.0);
     const int k = static_cast<int>(std::min<std::uint32_t>(kNeighbours, m_m));
     m_nbStart.resize(m_m + 2);
     std::vector<std::uint32_t> found, quadrants;
@@ -612,6 +671,9 @@ bool PathSearch::GreedyPath(std::vector<std::uint32_t>& path) {
 
 void PathSearch::ReverseAt(std::uint64_t start, std::uint32_t len) {
     if (m_logging) m_journal.push_back({true, start, len, 0});
+    // Only the legs at the two ends change, unless the whole cycle turns round.
+    const bool legs = len >= 2 && len < m_v;
+    if (legs) m_cut -= CutAt(start) + CutAt(start + len);
     std::uint32_t i = static_cast<std::uint32_t>(start % m_v);
     std::uint32_t j = static_cast<std::uint32_t>((start + len + m_v - 1) % m_v);
     for (std::uint32_t s = 0; s < len / 2; ++s) {
@@ -621,10 +683,15 @@ void PathSearch::ReverseAt(std::uint64_t start, std::uint32_t len) {
         i = i + 1 == m_v ? 0 : i + 1;
         j = j == 0 ? m_v - 1 : j - 1;
     }
+    if (legs) m_cut += CutAt(start) + CutAt(start + len);
 }
 
 void PathSearch::RotateAt(std::uint64_t start, std::uint32_t a, std::uint32_t b) {
     if (m_logging) m_journal.push_back({false, start, a, b});
+    // Only the legs before, between and after the blocks change, unless they are the whole
+    // cycle.
+    const bool legs = a > 0 && b > 0 && a + b < m_v;
+    if (legs) m_cut -= CutAt(start) + CutAt(start + a) + CutAt(start + a + b);
     m_buffer.resize(a + b);
     const std::uint32_t first = static_cast<std::uint32_t>(start % m_v);
     std::uint32_t p = first;
@@ -635,6 +702,7 @@ void PathSearch::RotateAt(std::uint64_t start, std::uint32_t a, std::uint32_t b)
         m_tour[p] = v;
         m_pos[v] = p;
     }
+    if (legs) m_cut += CutAt(start) + CutAt(start + b) + CutAt(start + a + b);
 }
 
 void PathSearch::Reverse(std::uint32_t from, std::uint32_t to) {
@@ -830,6 +898,8 @@ bool PathSearch::Improve(std::vector<std::uint32_t>& path) {
     for (std::uint32_t i = 0; i < m_v; ++i) m_pos[m_tour[i]] = i;
     m_length = 0.0;
     for (std::uint32_t i = 1; i < m_v - 1; ++i) m_length += D(m_tour[i - 1], m_tour[i]);
+    m_cut = 0;
+    for (std::uint32_t i = 1; i < m_v - 1; ++i) m_cut += Cut(m_tour[i - 1], m_tour[i]);
     m_queue.assign(m_v + 1, 0);
     m_queued.assign(m_v, 0);
     m_head = m_tail = 0;
@@ -837,15 +907,25 @@ bool PathSearch::Improve(std::vector<std::uint32_t>& path) {
     bool stopped = false;
     std::uint64_t steps = 0;
     m_reach = m_v;
+    m_logging = false;
+    const std::uint64_t kicks =
+        m_v > 16
+            ? std::min<std::uint64_t>({m_m, std::max<std::uint64_t>(kMinKicks, m_m / 4), kMaxKicks})
+            : 0;
+    const double from = m_built.From(), to = m_built.To();
+    m_searchDone = from + (to - from) * (kSearchCost * m_m) /
+                              (kSearchCost * m_m + kKickCost * static_cast<double>(kicks));
+    m_expectedSteps = kSearchSteps * m_m;
     Search(steps, stopped);
     // Then kicks: a random local exchange of two short blocks, repaired by the same moves
     // within a short reach, kept only when the path came out shorter.
     m_reach = kKickReach;
     std::uint64_t random = 0x9E3779B97F4A7C15ull;
-    const std::uint64_t kicks =
-        std::min<std::uint64_t>({m_m, std::max<std::uint64_t>(kMinKicks, m_m / 4), kMaxKicks});
-    for (std::uint64_t k = 0; k < kicks && !stopped && m_v > 16; ++k) {
+    for (std::uint64_t k = 0; k < kicks && !stopped; ++k) {
+        m_kickDone = m_searchDone +
+                     (to - m_searchDone) * static_cast<double>(k) / static_cast<double>(kicks);
         const double before = m_length;
+        m_beforeKick = before, m_cutBeforeKick = m_cut;
         m_journal.clear();
         m_logging = true;
         if (Kick(random)) Search(steps, stopped);
@@ -877,9 +957,19 @@ void PathSearch::Search(std::uint64_t& steps, bool& stopped) {
         m_head = m_head + 1 == m_queue.size() ? 0 : m_head + 1;
         m_queued[v] = 0;
         if (!TryTwoOpt(v) && !TryOrOpt(v)) TryThreeOpt(v);
-        if (m_progress && ++steps % 256 == 0 && !m_progress(m_length)) {
-            stopped = true;
-            return;
+        if (m_progress && ++steps % 256 == 0) {
+            // Kicks count out of those planned; the search from the path given nears its part
+            // ever more slowly as it runs longer than expected.
+            const double from = m_built.From();
+            const double done =
+                m_logging
+                    ? m_kickDone
+                    : from + (m_searchDone - from) *
+                                 (1.0 - std::exp(-static_cast<double>(steps) / m_expectedSteps));
+            if (!m_built.Tell(KeptLength(), done)) {
+                stopped = true;
+                return;
+            }
         }
     }
 }
@@ -963,12 +1053,24 @@ std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
                                         const std::vector<std::uint32_t>& given,
                                         const PathProgress& progress) {
     if (given.size() < 2) return given;
+    // The shares of the work, by what each stage costs a place (a kick for the kicks), with a
+    // little left for a second search should the first come out longer than the order kept.
+    const double n = static_cast<double>(given.size());
+    double passes = 0.0;  // of the merge of sorted runs
+    for (double run = kConstructionReport; run < n; run *= 2) passes += 1.0;
+    const double kicks = std::min({n, std::max<double>(kMinKicks, n / 4), double{kMaxKicks}});
+    const double cost[] = {0.6 * n, 0.35 * n, 3.0 * n, 1.3 * n,
+                           kSearchCost * n + kKickCost * kicks};
+    const double total = (cost[0] + cost[1] + cost[2] + cost[3] + cost[4]) / (1.0 - kSecondShare);
+    double share = 0.0;
+    auto stage = [&](int i) { return share += cost[i] / total; };
 
     // The suboptimisation's order of the holes as given, and the shorter of the two: what a
     // stop keeps until the search has something better.
     const std::int64_t givenLength = PathLengthOf(points, given);
-    ConstructionReport report(progress, static_cast<double>(givenLength));
+    ProgressReport report(progress, givenLength);
     std::vector<std::uint32_t> nearest;
+    report.Begin(stage(0), n);
     {
         std::vector<CPoint> listed(given.size());
         for (std::size_t r = 0; r < given.size(); ++r) listed[r] = points[given[r]];
@@ -978,8 +1080,9 @@ std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
     const std::int64_t nearestLength = PathLengthOf(points, nearest);
     const std::vector<std::uint32_t>& kept = nearestLength < givenLength ? nearest : given;
     const std::int64_t keptLength = std::min(nearestLength, givenLength);
-    report.Keep(static_cast<double>(keptLength));
+    report.Keep(keptLength);
     Places places;
+    report.Begin(stage(1), n * (2.0 + passes));
     if (report.Stopped() || !GroupPlaces(points, given, report, places)) return kept;
     const std::uint32_t m = places.Count();
 
@@ -998,10 +1101,17 @@ std::vector<std::uint32_t> OptimizePath(const std::vector<CPoint>& points,
     } else {
         PathSearch search(places, progress, report);
         std::vector<std::uint32_t> path;
-        if (!search.BuildNeighbours() || !search.GreedyPath(path)) return kept;
+        report.Begin(stage(2), 0.0);  // the neighbour lists divide their stage themselves
+        if (!search.BuildNeighbours()) return kept;
+        // Edges about six a place, sorted, then matched.
+        report.Begin(stage(3), n * (1.0 + 6.0 * (2.0 + passes)));
+        if (!search.GreedyPath(path)) return kept;
+        report.Begin(stage(4), 0.0);
         const bool finished = search.Improve(path);
         order = expand(path);
         if (finished && PathLengthOf(points, order) > keptLength) {
+            report.Keep(std::min(keptLength, PathLengthOf(points, order)));
+            report.Begin(1.0, 0.0);
             // The kept order was better than where the search went: improve that instead.
             std::vector<char> seen(m, 0);
             path.assign(1, m);

@@ -15,11 +15,19 @@ namespace tebo {
 std::int64_t PathLengthOf(const std::vector<CPoint>& points,
                           const std::vector<std::uint32_t>& order);
 
-// Called now and then with the length of the path (in data units): while the path is being
-// built, that of the order a stop would keep; while the search runs, that of the path as it
-// stands (not truncated). Returning false stops the work with the best order found so far,
-// and no call follows.
-using PathProgress = std::function<bool(double length)>;
+// What the work tells its progress now and then.
+struct PathStatus {
+    // The length (in data units, as PathLengthOf counts it) of the order a stop now keeps;
+    // while the nearest-neighbour order is still being found, that of the order given (a stop
+    // then keeps the shorter of the two).
+    std::int64_t length = 0;
+    // The share of the work done, from 0 to 1; it never goes back.
+    double done = 0.0;
+};
+
+// Called now and then with the status of the work. Returning false stops the work with the
+// best order found so far, and no call follows.
+using PathProgress = std::function<bool(const PathStatus& status)>;
 
 // A drilling order of the points (indices into points) whose path from the origin is never
 // longer than the order given, nor than the nearest-neighbour order of the suboptimisation

@@ -1,6 +1,7 @@
 // The progress display of the drilling-path optimisation (resource 176): the path of the
-// whole board and of the set being worked on, before and as it now stands, in inches; a bar
-// over the holes of the sets done; and Stop, which keeps the best order found so far.
+// whole board and of the set being worked on, before and as a stop would keep it, in inches; a bar
+// over the holes of the sets done and the share worked of the set being worked on; and Stop,
+// which keeps the best order found so far.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -10,7 +11,8 @@
 
 namespace tebo {
 
-// The counters of the bar: the holes of the board, and those of the sets done.
+// The counters of the bar: the holes of the board, and those done: of the sets done, and of
+// the set being worked on its share worked.
 enum PathCounter : int {
     PATH_HOLES,
     PATH_HOLES_DONE,

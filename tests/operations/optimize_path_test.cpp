@@ -13,6 +13,7 @@
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
 #include "operations/path_progress_dlg.h"
+#include "platform/headless/headless_dialog.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
 #include "support/shared_data.h"
@@ -143,6 +144,104 @@ TEST(OptimizePath, APanelOfALatticeHeavyRealBoardComesOutATenthShorterThanNeares
     CPathProgressDlg dlg;
     OptimizeDrillPaths(optimised, dlg);
     EXPECT_LE(optimised.PathLength() * 10, suboptimised.PathLength() * 9);
+}
+
+// A window that remembers where its bar stands.
+class CBarWindow : public CHeadlessDialog {
+  public:
+    using CHeadlessDialog::CHeadlessDialog;
+    void SetPos(int id, int pos) override {
+        if (id == IDC_PATH_BAR) bar = pos;
+        CHeadlessDialog::SetPos(id, pos);
+    }
+    int bar = 0;
+};
+
+// What the display shows: the bar, and the path of the set after, in inches.
+struct Shown {
+    int bar;
+    int after;
+};
+
+// A display that shows every change each time the run asks whether to go on, writes it down,
+// and presses Stop at call stopAt (0: never).
+class CWatchedDlg : public CPathProgressDlg {
+  public:
+    explicit CWatchedDlg(std::size_t stopAt) : m_stopAt(stopAt), m_window(*this) {
+        m_window.Open();
+    }
+    ~CWatchedDlg() override { Detach(); }
+    bool KeepGoing() override {
+        shown.push_back(Showing());
+        if (++m_calls == m_stopAt) OnCommand(IDC_PATH_STOP, BN_CLICKED);
+        return CPathProgressDlg::KeepGoing();
+    }
+    Shown Showing() {
+        Flush();
+        return {m_window.bar, std::stoi(m_window.Texts()[4])};
+    }
+    std::vector<Shown> shown;
+
+  private:
+    std::size_t m_stopAt, m_calls = 0;
+    CBarWindow m_window;
+};
+
+// One set of 20000 holes over a square of 1000 inches.
+void AddScatteredSet(CPcb& pcb) {
+    std::mt19937 random(8);
+    std::uniform_int_distribution<int> c(0, 1000000);
+    test::BoardSet set{1, {}};
+    for (int i = 0; i < 20000; ++i) set.holes.push_back({c(random), c(random)});
+    AddBoard(pcb, {set});
+}
+
+TEST(OptimizePath, TheBarMovesWhileTheOnlySetIsWorkedOn) {
+    CPcb pcb;
+    AddScatteredSet(pcb);
+    CWatchedDlg dlg(0);
+    OptimizeDrillPaths(pcb, dlg);
+    ASSERT_GE(dlg.shown.size(), 50u);
+    // Before the set is done, the bar has passed each quarter of the way; it never goes back
+    // and ends full.
+    const std::vector<Shown> running(dlg.shown.begin(), dlg.shown.end() - 1);
+    for (const int quarter : {1, 2, 3})
+        EXPECT_TRUE(std::any_of(running.begin(), running.end(), [&](const Shown& s) {
+            return s.bar >= quarter * 5000 - 2500 && s.bar < quarter * 5000 + 2500;
+        })) << quarter;
+    for (std::size_t i = 1; i < dlg.shown.size(); ++i)
+        EXPECT_GE(dlg.shown[i].bar, dlg.shown[i - 1].bar);
+    EXPECT_EQ(dlg.Showing().bar, 20000);
+}
+
+TEST(OptimizePath, TheLengthShownAfterIsWhatAStopKeepsAndNeverGrows) {
+    CPcb pcb;
+    AddScatteredSet(pcb);
+    CWatchedDlg whole(0);
+    OptimizeDrillPaths(pcb, whole);
+    const int final = whole.Showing().after;
+    EXPECT_EQ(final, pcb.GetHead()->PathLength() / 1000);
+    for (std::size_t i = 0; i < whole.shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(whole.shown[i].after, final);
+        if (i > 0) {
+            EXPECT_LE(whole.shown[i].after, whole.shown[i - 1].after);
+        }
+    }
+    EXPECT_EQ(whole.shown.back().after, final);
+    // Stopped at a call while the path is searched or kicked, the set keeps an order as long
+    // as the display showed at that call.
+    const std::size_t calls = whole.shown.size();
+    for (const std::size_t at : {calls / 3, calls / 2, calls * 3 / 4, calls - 2}) {
+        SCOPED_TRACE(at);
+        CPcb stopped;
+        AddScatteredSet(stopped);
+        CWatchedDlg dlg(at);
+        OptimizeDrillPaths(stopped, dlg);
+        ASSERT_EQ(dlg.shown.size(), at + 1);  // and once more as the set is done
+        EXPECT_EQ(dlg.Showing().after, dlg.shown[at - 1].after);
+        EXPECT_EQ(dlg.Showing().after, stopped.GetHead()->PathLength() / 1000);
+    }
 }
 
 TEST(OptimizePath, TheCloseBoxStopsAsStopDoes) {

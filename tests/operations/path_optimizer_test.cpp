@@ -158,7 +158,7 @@ TEST(PathOptimizer, StoppedAtOnceStillGivesEveryHoleAndNoLongerPath) {
     const std::vector<std::uint32_t> given = Identity(board.points.size());
     int calls = 0;
     const std::vector<std::uint32_t> order =
-        OptimizePath(board.points, given, [&](double) { return ++calls < 2; });
+        OptimizePath(board.points, given, [&](const PathStatus&) { return ++calls < 2; });
     EXPECT_EQ(calls, 2);
     std::vector<std::uint32_t> sorted = order;
     std::sort(sorted.begin(), sorted.end());
@@ -171,9 +171,9 @@ TEST(PathOptimizer, TellsTheProgressWhileThePathIsBuiltThenWhileItIsSearched) {
     const std::int64_t nearest = PathLengthOf(points, NearestNeighbourOrder(points));
     int building = 0, searching = 0;
     const std::vector<std::uint32_t> order =
-        OptimizePath(points, Identity(points.size()), [&](double length) {
+        OptimizePath(points, Identity(points.size()), [&](const PathStatus& status) {
             // While the path is built, the length told is that of the order a stop would keep.
-            ++(length >= static_cast<double>(nearest) ? building : searching);
+            ++(status.length >= nearest ? building : searching);
             return true;
         });
     EXPECT_GE(building, 50);
@@ -184,10 +184,48 @@ TEST(PathOptimizer, TellsTheProgressWhileThePathIsBuiltThenWhileItIsSearched) {
 TEST(PathOptimizer, StoppedWhileThePathIsBuiltKeepsTheNearestNeighbourOrder) {
     const std::vector<CPoint> points = RandomPoints(100000);
     int calls = 0;
-    const std::vector<std::uint32_t> order =
-        OptimizePath(points, Identity(points.size()), [&](double) { return ++calls > 1; });
+    const std::vector<std::uint32_t> order = OptimizePath(
+        points, Identity(points.size()), [&](const PathStatus&) { return ++calls > 1; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(order, NearestNeighbourOrder(points));
+}
+
+TEST(PathOptimizer, TellsTheLengthAStopKeepsAndAShareOfTheWorkThatRisesToTheEnd) {
+    const std::vector<CPoint> points = RandomPoints(20000);
+    const std::int64_t given = PathLengthOf(points, Identity(points.size()));
+    std::vector<PathStatus> told;
+    const std::vector<std::uint32_t> order =
+        OptimizePath(points, Identity(points.size()), [&](const PathStatus& status) {
+            told.push_back(status);
+            return true;
+        });
+    ASSERT_GE(told.size(), 100u);
+    // The share never goes back and climbs all the way through the run, not only at its end.
+    std::size_t past = 0;
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(told[i].done, i == 0 ? 0.0 : told[i - 1].done);
+        EXPECT_LE(told[i].done, 1.0);
+        for (const double step : {0.1, 0.3, 0.5, 0.7, 0.9})
+            if (told[i].done >= step && told[i].done < step + 0.1)
+                past |= 1u << static_cast<int>(step * 10);
+    }
+    EXPECT_EQ(past, 0b1010101010u);
+    // The length is never more than the order given, and at the end no less than the result.
+    for (const PathStatus& s : told) EXPECT_LE(s.length, given);
+    EXPECT_GE(told.back().length, PathLengthOf(points, order));
+
+    // Stopped at a call, the order kept is as long as that call said, whether it came while
+    // the path was built, while it was searched or while a kick was being repaired.
+    for (const std::size_t at : {told.size() / 20, told.size() / 8, told.size() / 3,
+                                 told.size() / 2, told.size() * 4 / 5, told.size()}) {
+        SCOPED_TRACE(at);
+        std::size_t calls = 0;
+        const std::vector<std::uint32_t> kept = OptimizePath(
+            points, Identity(points.size()), [&](const PathStatus&) { return ++calls < at; });
+        ASSERT_EQ(calls, at);
+        EXPECT_EQ(PathLengthOf(points, kept), told[at - 1].length);
+    }
 }
 
 TEST(PathOptimizer, EmptyAndSingleSetsStayAsTheyAre) {
