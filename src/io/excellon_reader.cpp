@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/drill_set.h"
 #include "model/pcb.h"
@@ -232,7 +233,10 @@ class CExcellonReader {
             (haveCoordinates || haveEnd || (haveTool && words == 1 && m_sizes.contains(tool))))
             m_header = false;
         if (haveTool) {
-            if (toolSize >= 0.0) m_sizes.insert_or_assign(tool, toolSize);
+            if (toolSize >= 0.0) {
+                m_sizes.insert_or_assign(tool, toolSize);
+                Mention(tool);
+            }
             if (m_header) return;  // a definition only
             EndPath();
             m_tool = tool;
@@ -296,12 +300,31 @@ class CExcellonReader {
         }
     }
 
+    // Gives tool its place in the drill table at its first definition or use.
+    void Mention(int tool) {
+        if (m_mentioned.insert(tool).second) m_order.push_back(tool);
+    }
+
+    // The tool's diameter in tenths of a mil from its definition or else from a comment, or
+    // -1 when the file gives it no usable size.
+    int Diameter(int tool) const {
+        double size = -1.0;
+        if (auto it = m_sizes.find(tool); it != m_sizes.end() && it->second > 0.0)
+            size = it->second;
+        else if (auto c = m_commentSizes.find(tool); c != m_commentSizes.end())
+            size = c->second;
+        if (size > 0.0 && size * 10.0 < 2147483647.0)
+            return static_cast<int>(std::llround(size * 10.0));
+        return -1;
+    }
+
     // The set of the current tool, made at its first hole.
     CExcellonToolHoles& CurrentSet() {
         if (m_lastSet < m_board.sets.size() && m_board.sets[m_lastSet].tool == m_tool)
             return m_board.sets[m_lastSet];
         auto [it, added] = m_setIndex.try_emplace(m_tool, m_board.sets.size());
         if (added) {
+            Mention(m_tool);
             CExcellonToolHoles set;
             set.tool = m_tool;
             m_board.sets.push_back(std::move(set));
@@ -427,14 +450,11 @@ class CExcellonReader {
 
     void Finish() {
         bool any = false;
+        for (int tool : m_order)
+            if (const int diameter = Diameter(tool); diameter >= 0)
+                m_board.drills.push_back({tool, diameter});
         for (CExcellonToolHoles& set : m_board.sets) {
-            double size = -1.0;
-            if (auto it = m_sizes.find(set.tool); it != m_sizes.end() && it->second > 0.0)
-                size = it->second;
-            else if (auto c = m_commentSizes.find(set.tool); c != m_commentSizes.end())
-                size = c->second;
-            if (size > 0.0 && size * 10.0 < 2147483647.0)
-                set.diameter = static_cast<int>(std::llround(size * 10.0));
+            set.diameter = Diameter(set.tool);
             for (const CExcellonPoint& p : set.holes) {
                 if (!any) {
                     m_board.minX = m_board.maxX = p.x;
@@ -479,6 +499,8 @@ class CExcellonReader {
     CXY m_position, m_offset, m_pathStart;
     std::unordered_map<int, double> m_sizes, m_commentSizes;  // mils
     std::unordered_map<int, std::size_t> m_setIndex;
+    std::vector<int> m_order;  // the tools in the order of their first definition or use
+    std::unordered_set<int> m_mentioned;
     std::size_t m_lastSet = static_cast<std::size_t>(-1);  // the set the last hole went into
 };
 
@@ -495,7 +517,10 @@ CExcellonBoard ReadExcellon(std::string_view bytes, const CExcellonFormat& forma
     CExcellonReader reader(format, options);
     reader.Read(bytes);
     CExcellonBoard board = reader.Take();
-    if (!board.Ok()) board.sets.clear();
+    if (!board.Ok()) {
+        board.sets.clear();
+        board.drills.clear();
+    }
     return board;
 }
 
@@ -505,8 +530,8 @@ void StoreExcellonBoard(const CExcellonBoard& board, CPcb& pcb, CDrillSet& drill
         for (const CExcellonPoint& p : set.holes)
             s->AddTail(new CHole(static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y)));
         pcb.AddTail(s);
-        if (set.diameter >= 0) drills.AddTail(new CDrill(set.tool, set.diameter));
     }
+    for (const CExcellonDrill& d : board.drills) drills.AddTail(new CDrill(d.tool, d.diameter));
     pcb.UpdateBounds();
 }
 

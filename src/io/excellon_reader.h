@@ -36,12 +36,21 @@ struct CExcellonToolHoles {
     std::vector<CExcellonPoint> holes;
 };
 
+// A row of the drill table the file gives.
+struct CExcellonDrill {
+    int tool = 0;
+    int diameter = 0;  // tenths of a mil
+};
+
 struct CExcellonBoard {
     std::string error;                     // empty when the file was read
     bool anyFormat = false;                // the error is the same under every number format
     std::vector<CExcellonToolHoles> sets;  // one per tool, in the order of first use
-    std::int64_t holes = 0;                // drill hits, repeats included
-    std::int64_t slotCount = 0;            // G85 slots and routed paths
+    // Every tool with a size, defined or used, in the order the file first defines or uses
+    // it: a tool defined and never used has a row here and no set.
+    std::vector<CExcellonDrill> drills;
+    std::int64_t holes = 0;      // drill hits, repeats included
+    std::int64_t slotCount = 0;  // G85 slots and routed paths
     // The extent of every hole as the file places it, in mils, before any shift.
     std::int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
     std::int64_t shiftX = 0, shiftY = 0;  // added to every hole
@@ -56,7 +65,7 @@ struct CExcellonBoard {
 CExcellonBoard ReadExcellon(std::string_view bytes, const CExcellonFormat& format,
                             const CExcellonOptions& options);
 
-// Appends the read sets to pcb (bounds updated) and their tools' sizes to drills.
+// Appends the read sets to pcb (bounds updated) and the file's drill table to drills.
 void StoreExcellonBoard(const CExcellonBoard& board, CPcb& pcb, CDrillSet& drills);
 
 }  // namespace tebo

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "io/lpkf_export.h"
@@ -50,20 +51,24 @@ void PutCoordinate(std::string& out, std::int32_t mils, bool metric) {
 
 std::string WriteExcellon(const CPcb& pcb, const CDrillSet& drills, bool metric,
                           int undefinedDiameter) {
-    std::vector<int> tools;
+    // Every drill of the table in its order, each tool once with the size the program uses
+    // for it (its first drill's); then the tools of the sets that the table lacks, in the
+    // order of first use.
+    std::vector<std::pair<int, int>> tools;
     std::unordered_set<int> seen;
+    for (const CDrill* d : drills)
+        if (seen.insert(d->m_tool).second) tools.emplace_back(d->m_tool, d->m_diameter);
     std::size_t holes = 0;
     for (const CHoleSet* s : pcb) {
         if (s->IsEmpty()) continue;
         holes += s->GetCount();
-        if (seen.insert(s->m_tool).second) tools.push_back(s->m_tool);
+        if (seen.insert(s->m_tool).second) tools.emplace_back(s->m_tool, -1);
     }
     std::string out;
     out.reserve(128 + tools.size() * 24 + holes * 24);
     out += "M48\r\n";
     out += metric ? "METRIC,TZ\r\n" : "INCH,TZ\r\n";
-    for (int tool : tools) {
-        int diameter = drills.FindDiameter(tool);
+    for (auto [tool, diameter] : tools) {
         if (diameter < 0) diameter = undefinedDiameter * 10;
         out += Format("T%dC", tool);
         // Tenths of a mil: 0.00254 mm or 0.0001 inch exactly.

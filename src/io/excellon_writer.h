@@ -1,4 +1,5 @@
-// The writer of standard Excellon files: an M48 header with every tool's size, then the
+// The writer of standard Excellon files: an M48 header with every tool's size (every drill
+// of the drill table in its order, then any tool of a set that the table lacks), then the
 // holes of each set under its tool, as decimal numbers in millimetres or inches. The
 // numbers are exact: a mil is 0.0254 mm or 0.001 inch, a tenth of a mil 0.00254 mm.
 #pragma once

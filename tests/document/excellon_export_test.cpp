@@ -72,7 +72,7 @@ TEST_F(ExcellonExport, WarnsOfAToolWithoutASizeAndWritesTheAssumedOne) {
     EXPECT_EQ(p.Messages(), std::vector<std::string>{
                                 Message("exclamation", "OK", "Neznámý průměr vrtáku T1 !", "OK")});
     EXPECT_EQ(p.Read("deska.xln"),
-              "M48\r\nINCH,TZ\r\nT1C0.0400\r\nT2C0.0394\r\n%\r\nG90\r\nG05\r\nT1\r\n"
+              "M48\r\nINCH,TZ\r\nT2C0.0394\r\nT1C0.0400\r\n%\r\nG90\r\nG05\r\nT1\r\n"
               "X0.100Y0.200\r\nX3.000Y0.004\r\nT2\r\nX0.000Y0.000\r\nM30\r\n");
 }
 

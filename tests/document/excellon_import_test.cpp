@@ -81,7 +81,7 @@ TEST_F(ExcellonImport, ShowsTheDetectedFormatAndReadsTheBoardUntitled) {
     EXPECT_EQ(test::Describe(*p.Doc().m_pPcb),
               "T2 (1000,500) (1500,500) | T1 (1000,750) (0,0) (15,0) (31,0) (46,0) (62,0) "
               "(77,0) (92,0) (108,0) (123,0) (138,0) (154,0) (169,0) (185,0) (200,0)");
-    EXPECT_EQ(Drills(*p.Doc().m_pDrills), "T2=400 T1=315 ");
+    EXPECT_EQ(Drills(*p.Doc().m_pDrills), "T1=315 T2=400 ");
     EXPECT_EQ(p.Doc().m_dataModified, 1);
     EXPECT_EQ(p.Doc().m_drillsModified, 1);
     EXPECT_TRUE(p.Doc().IsModified());

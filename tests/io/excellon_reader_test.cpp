@@ -237,9 +237,48 @@ TEST(ExcellonStore, GivesTheBoardAndTheDrillTable) {
     EXPECT_EQ(pcb.m_maxY, 157);
     std::string table;
     for (const CDrill* d : drills) table += Format("T%d=%d ", d->m_tool, d->m_diameter);
-    // Unused T5 is left out; T7 has no size.
-    EXPECT_EQ(table, "T2=394 T1=315 ");
+    // In the header's order, unused T5 too; T7 has no size.
+    EXPECT_EQ(table, "T1=315 T2=394 T5=1181 ");
 }
+
+struct TableCase {
+    const char* name;
+    std::string input;
+    std::string expected;  // "T1=315 T2=394 "
+    friend void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExcellonDrillTable : public ::testing::TestWithParam<TableCase> {};
+
+// The drill table holds every tool with a size in the order the file first defines or uses
+// it; a tool defined and never used keeps its row without a hole set.
+TEST_P(ExcellonDrillTable, KeepsEveryToolInTheOrderOfDefinition) {
+    const CExcellonBoard board = ReadExcellon(GetParam().input, kMetric33, CExcellonOptions{});
+    ASSERT_TRUE(board.Ok()) << board.error;
+    CPcb pcb;
+    CDrillSet drills;
+    StoreExcellonBoard(board, pcb, drills);
+    std::string table;
+    for (const CDrill* d : drills) table += Format("T%d=%d ", d->m_tool, d->m_diameter);
+    EXPECT_EQ(table, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, ExcellonDrillTable,
+    ::testing::Values(
+        TableCase{"HeaderOrderNotFirstUse",
+                  "M48\nMETRIC\nT3C3.0\nT1C0.8\nT2C1.0\n%\nT2\nX1.0\nT1\nX2.0\n",
+                  "T3=1181 T1=315 T2=394 "},
+        TableCase{"DefinedInTheBodyAndNeverUsed", "%\nT2C1.0\nX1.0\nT1C0.8\nX2.0\nT3C3.0\nM30\n",
+                  "T2=394 T1=315 T3=1181 "},
+        TableCase{"LaterDefinitionGivesTheSizeNotThePlace",
+                  "M48\nMETRIC\nT1C0.8\nT2C1.0\nT1C3.0\n%\nT2\nX1.0\n", "T1=1181 T2=394 "},
+        TableCase{"UsedToolSizedOnlyByACommentAtItsFirstUse",
+                  ";Holesize 4 = 1.0 MM\nM48\nMETRIC\nT1C0.8\nT5C3.0\n%\nT4\nX1.0\nT1\nX2.0\n",
+                  "T1=315 T5=1181 T4=394 "},
+        TableCase{"ToolWithoutAnySizeHasNoRow",
+                  "M48\nMETRIC\nT1C0\nT2C1.0\n%\nT1\nX1.0\nT7\nX2.0\n", "T2=394 "}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tebo
