@@ -15,9 +15,10 @@ COrderNumberDlg::COrderNumberDlg(const CPcb* pcb, const CDrillSet* drills)
 bool COrderNumberDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     IDialogWindow* w = Window();
-    // The text field does not scroll: it takes what it can show, about one capital or digit
-    // for every four dialog units of its width inside its frame.
-    if (const CControlTemplate* field = Template().FindControl(IDC_ADD_TEXT))
+    // The text field does not scroll: it takes what it can show. A host without a font takes
+    // about one capital or digit for every four dialog units of its width inside its frame.
+    const CControlTemplate* field = Template().FindControl(IDC_ADD_TEXT);
+    if (field && !w->KeepsTextInWidth(IDC_ADD_TEXT))
         w->LimitText(IDC_ADD_TEXT, (field->cx - 4) / 4);
     w->ResetContent(IDC_ADD_SET_LIST);
     for (const CHoleSet* s : *m_pPcb)

@@ -29,6 +29,10 @@ constexpr unsigned ES_RIGHT = 0x0002;      // right-aligned edit text
 constexpr unsigned ES_UPPERCASE = 0x0008;  // typed letters become capitals
 constexpr unsigned ES_NUMBER = 0x2000;     // only digits can be typed
 constexpr unsigned ES_READONLY = 0x0800;
+// An edit whose text does not scroll sideways, so that the text can be only as long as the
+// field is wide: a host that draws text refuses typing that would make it wider. Edits
+// without it scroll their text as the caret moves on. The mark is this program's own.
+constexpr unsigned ES_NOHSCROLL = 0x4000;
 constexpr unsigned CBS_SIMPLE = 0x0001;        // list always shown below the edit field
 constexpr unsigned CBS_DROPDOWN = 0x0002;      // drop-down list with an edit field
 constexpr unsigned CBS_DROPDOWNLIST = 0x0003;  // drop-down list without an edit field

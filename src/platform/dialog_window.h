@@ -16,6 +16,10 @@ class IDialogWindow {
     virtual void SetItemText(int id, const std::string& text) = 0;
     // The most characters the operator can type into an edit field (0: no limit).
     virtual void LimitText(int id, int limit) = 0;
+    // Whether typing into that edit field stops where its text would be wider than the field
+    // (an edit marked ES_NOHSCROLL, in a host that draws text in a font). A host that does
+    // not leaves the width to a character limit.
+    virtual bool KeepsTextInWidth(int) const { return false; }
 
     // Check boxes and radio buttons: 0 or 1.
     virtual int GetCheck(int id) const = 0;

@@ -14,7 +14,7 @@ const std::vector<CDialogTemplate>& AddDialogTemplates() {
          104,
          {
              {K::Static, IDC_STATIC, "Text", 10, 12, 24, 8},
-             {K::Edit, IDC_ADD_TEXT, "", 36, 10, 114, 13, ES_UPPERCASE},
+             {K::Edit, IDC_ADD_TEXT, "", 36, 10, 114, 13, ES_UPPERCASE | ES_NOHSCROLL},
              {K::GroupBox, IDC_STATIC, "Poloha rohu [miles]", 8, 28, 144, 32},
              {K::Static, IDC_STATIC, "X", 16, 42, 8, 8},
              {K::Edit, IDC_ADD_X, "", 26, 40, 48, 13, ES_NUMBER | ES_RIGHT},

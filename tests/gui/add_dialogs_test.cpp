@@ -1,9 +1,11 @@
 // The dialogs that add holes, as the Qt host builds them: the order number's text field turns
-// typed letters into capitals and its list of sets stays sorted; the pre-drilling buttons
+// typed letters into capitals and takes only as much text as its width shows, and its list of
+// sets stays sorted; the pre-drilling buttons
 // act on the lists the operator sees.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_text.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {
@@ -65,10 +68,6 @@ TEST_F(AddDialogs, TheOrderNumberTextIsTypedInCapitalsAndOtherCharactersAreRefus
                                QStringLiteral(" T2\t0.80")}));
         EXPECT_EQ(0, w.GetCurSel(1018));
         text->setFocus();
-        // The field does not scroll: it takes only what its width shows.
-        for (int i = 0; i < 28; ++i) Press(text, Qt::Key_1, QStringLiteral("1"));
-        EXPECT_EQ(std::string(27, '1'), w.GetItemText(1151));
-        w.SetItemText(1151, "");
         Press(text, Qt::Key_P, QStringLiteral("p"));
         Press(text, Qt::Key_1, QStringLiteral("1"));
         Press(text, Qt::Key_Z, QStringLiteral("z"));
@@ -92,6 +91,55 @@ TEST_F(AddDialogs, TheOrderNumberTextIsTypedInCapitalsAndOtherCharactersAreRefus
     EXPECT_EQ(QStringLiteral("Lze zadat pouze znaky P,M,H,F,E,L,O,V,Z, mezery a cisla !"), refusal);
     EXPECT_EQ("P1Z", dlg.m_text);
     EXPECT_EQ(12, dlg.m_tool);
+}
+
+// Where the caret stands in a line edit once it has been drawn (it scrolls its text only when
+// it draws it), from the left of the widget.
+int CaretX(QLineEdit* edit) {
+    (void)edit->grab();
+    return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+}
+
+TEST_F(AddDialogs, TheOrderNumberTextTakesWhatTheFieldsWidthShows) {
+    // Wide capitals and narrow digits: each fills the field, whatever their count.
+    for (auto [key, ch] : {std::pair{Qt::Key_M, 'M'}, {Qt::Key_1, '1'}}) {
+        SCOPED_TRACE(std::string(1, ch));
+        COrderNumberDlg dlg(&pcb, &drills);
+        test::OnNextModal([&](CQtDialog& w) {
+            auto* text = test::Child<QLineEdit>(&w, QStringLiteral("ctrl1151"));
+            ASSERT_TRUE(text);
+            text->setFocus();
+            const int start = CaretX(text);
+            for (int i = 0; i < 80; ++i) Press(text, key, QString(QChar(ch)));
+            const std::string taken = w.GetItemText(1151);
+            EXPECT_EQ(ToStdString(text->text()), taken);
+            ASSERT_FALSE(taken.empty());
+            EXPECT_EQ(std::string(taken.size(), ch), taken);
+            // The caret stands right after the whole text: nothing was scrolled out of sight.
+            const QFontMetricsF fm(text->font());
+            const auto advance = [&](std::size_t n) {
+                return qRound(fm.horizontalAdvance(QString(static_cast<qsizetype>(n), QChar(ch))));
+            };
+            EXPECT_NEAR(start + advance(taken.size()), CaretX(text), 1);
+            // A text too long for the field, as the program may show it, scrolls the caret
+            // to the right end of the room the field has for text.
+            w.SetItemText(1151, std::string(80, ch));
+            const int room = CaretX(text) - start;
+            EXPECT_LE(advance(taken.size()), room);
+            EXPECT_GT(advance(taken.size() + 1), room);
+            // Deleting from it is taken; a paste too wide for the field is refused whole.
+            Press(text, Qt::Key_Backspace, QString());
+            EXPECT_EQ(std::string(79, ch), w.GetItemText(1151));
+            w.SetItemText(1151, "");
+            const QString run(static_cast<qsizetype>(taken.size()), QChar(ch));
+            text->insert(run + QChar(ch));
+            EXPECT_EQ("", w.GetItemText(1151));
+            text->insert(run);
+            EXPECT_EQ(taken, w.GetItemText(1151));
+            test::Child<QPushButton>(&w, QStringLiteral("ctrl2"))->click();
+        });
+        EXPECT_EQ(IDCANCEL, m_host.DoModal(dlg));
+    }
 }
 
 TEST_F(AddDialogs, ThePreDrillingButtonsActOnTheListsShown) {

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QThread>
 #include <QValidator>
 #include <QWindow>
@@ -77,12 +79,51 @@ unsigned ComboType(unsigned style) {
     return type == 0 ? CBS_DROPDOWN : type;
 }
 
+// A line edit keeps this many pixels free at either side of its text.
+constexpr int kLineEditTextMargin = 2;
+
+// An edit field whose text does not scroll: it holds only as much text as the part of the
+// field that shows text can show at once, in the field's font.
+class CUnscrolledEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+    // Whether the field can show that text whole, with the caret after it.
+    bool Fits(const QString& text) const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect area = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+        const int room = area.width() - 2 * kLineEditTextMargin;
+        return qRound(TextWidth(text)) + 1 <= room;
+    }
+
+    // The width of a text laid out as the field lays out its own, spaces at its end included.
+    qreal TextWidth(const QString& text) const {
+        QTextLayout layout(text, font());
+        QTextOption textOption;
+        textOption.setTextDirection(layoutDirection());
+        textOption.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.isValid() ? line.naturalTextWidth() : 0;
+    }
+};
+
 // Typing into an edit field passes the same filter as the core's typing: capitals, the
-// length limit, digits only.
+// length limit, digits only. A field that does not scroll refuses a keystroke or a paste
+// that would leave it a text wider than it shows; what makes its text no wider (deleting
+// from a long text the program wrote) it takes.
 class CTypingValidator : public QValidator {
   public:
-    CTypingValidator(const CDialogState& state, int id, QObject* parent)
-        : QValidator(parent), m_state(state), m_id(id) {}
+    CTypingValidator(const CDialogState& state, int id, QLineEdit* edit)
+        : QValidator(edit),
+          m_state(state),
+          m_id(id),
+          m_unscrolled(dynamic_cast<const CUnscrolledEdit*>(edit)) {}
 
     State validate(QString& input, int& pos) const override {
         const CControlState* c = m_state.Find(m_id);
@@ -91,6 +132,9 @@ class CTypingValidator : public QValidator {
         if (FilterTyped(*c, ToStdString(input), typed, Typing::AtCaret) != TypeResult::Typed)
             return Invalid;
         const QString shown = ToQString(typed);
+        if (m_unscrolled && !m_unscrolled->Fits(shown) &&
+            m_unscrolled->TextWidth(shown) > m_unscrolled->TextWidth(ToQString(c->text)))
+            return Invalid;
         if (shown != input) {
             input = shown;
             pos = std::min(pos, static_cast<int>(input.size()));
@@ -101,6 +145,7 @@ class CTypingValidator : public QValidator {
   private:
     const CDialogState& m_state;
     int m_id;
+    const CUnscrolledEdit* m_unscrolled;  // null: the field scrolls
 };
 
 // The control a widget belongs to (itself or a composite around it), 0 for none.
@@ -338,7 +383,7 @@ void CQtDialog::BuildStatic(const CControlTemplate& tc, Widgets& w) {
 }
 
 void CQtDialog::BuildEdit(const CControlTemplate& tc, Widgets& w) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = (tc.style & ES_NOHSCROLL) ? new CUnscrolledEdit(this) : new QLineEdit(this);
     if (tc.style & ES_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (tc.style & ES_READONLY) edit->setReadOnly(true);
     WatchEdit(tc.id, edit);
@@ -462,6 +507,11 @@ void CQtDialog::WatchEdit(int id, QLineEdit* edit) {
             m_updating = false;
         }
     });
+}
+
+bool CQtDialog::KeepsTextInWidth(int id) const {
+    const CControlState* c = State().Find(id);
+    return c && c->kind == CtrlKind::Edit && (c->style & ES_NOHSCROLL);
 }
 
 void CQtDialog::WatchList(int id, QListWidget* list) {

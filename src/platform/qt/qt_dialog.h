@@ -47,6 +47,7 @@ class CQtDialog : public QDialog, public CStateDialogWindow {
     static int ModelessCount();
 
     // IDialogWindow
+    bool KeepsTextInWidth(int id) const override;
     void UpdateWindow() override;
     void ProcessInput() override;
     void EndDialog(int result) override;
