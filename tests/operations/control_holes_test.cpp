@@ -10,6 +10,7 @@
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
 #include "platform/headless/headless_host.h"
+#include "support/transcript.h"
 
 namespace tebo {
 namespace {
@@ -20,12 +21,7 @@ using test::Text;
 
 class ControlHoles : public ::testing::Test {
   protected:
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const std::string& l : host.Transcript())
-            if (l.rfind("message ", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Messages() const { return test::MessageLines(host.Transcript()); }
     CHeadlessHost host;
     CPcb pcb;
 };

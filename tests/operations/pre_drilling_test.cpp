@@ -11,6 +11,7 @@
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
 #include "platform/headless/headless_host.h"
+#include "support/transcript.h"
 
 namespace tebo {
 namespace {
@@ -26,12 +27,7 @@ class PreDrilling : public ::testing::Test {
     void AddDrills(const std::vector<std::pair<int, int>>& drills) {
         for (auto [tool, diameter] : drills) table.AddTail(new CDrill(tool, diameter));
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const std::string& l : host.Transcript())
-            if (l.rfind("message ", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Messages() const { return test::MessageLines(host.Transcript()); }
     CHeadlessHost host;
     CPcb pcb;
     CDrillSet table;

@@ -14,6 +14,7 @@
 #include "operations/correct_dlg.h"
 #include "operations/edit_test_util.h"
 #include "platform/headless/headless_host.h"
+#include "support/transcript.h"
 
 namespace tebo {
 namespace {
@@ -30,12 +31,7 @@ class Transforms : public ::testing::Test {
   protected:
     void SetUp() override { AppSettings() = CSettings{}; }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const std::string& l : host.Transcript())
-            if (l.rfind("message ", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Messages() const { return test::MessageLines(host.Transcript()); }
     // Queues a shift dialog that records its controls, types the texts and presses OK.
     void QueueShift(const std::string& x, const std::string& y, bool mm = false) {
         host.QueueDialog(165, [=, this](CHeadlessDialog& d) {

@@ -13,6 +13,7 @@
 #include "model/settings.h"
 #include "operations/edit_test_util.h"
 #include "platform/headless/headless_host.h"
+#include "support/transcript.h"
 
 namespace tebo {
 namespace {
@@ -79,12 +80,7 @@ class Unify : public ::testing::Test {
                    std::to_string(d->m_diameter);
         return out;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const std::string& l : host.Transcript())
-            if (l.rfind("message ", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Messages() const { return test::MessageLines(host.Transcript()); }
 
     CHeadlessHost host;
     CPcb pcb;

@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "platform/frame_wnd.h"
 #include "platform/headless/headless_host.h"
+#include "support/transcript.h"
 
 namespace tebo::test {
 
@@ -76,12 +77,7 @@ class Program {
     }
 
     // The transcript lines that are message boxes.
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const std::string& l : m_host.Transcript())
-            if (l.rfind("message ", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Messages() const { return test::MessageLines(m_host.Transcript()); }
 
   private:
     std::filesystem::path m_dir;

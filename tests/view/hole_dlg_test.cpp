@@ -10,6 +10,7 @@
 #include "model/drill_set.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
+#include "support/transcript.h"
 #include "view/hole_choice_dlg.h"
 #include "view_test_util.h"
 
@@ -72,12 +73,7 @@ class HoleEdit : public ::testing::Test {
         p.View().EditHole(Set(i), Hole(i, j));
     }
     bool Modified() { return p.Doc().IsModified() || p.Doc().m_dataModified != 0; }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> out;
-        for (const std::string& l : p.Host().Transcript())
-            if (l.rfind("message ", 0) == 0) out.push_back(l);
-        return out;
-    }
+    std::vector<std::string> Messages() { return test::MessageLines(p.Host().Transcript()); }
 
     ViewProgram p;
     RasterSurface surface{800, 600};
