@@ -1,10 +1,12 @@
-// A folder of this benchmark run for the files it writes, made on first use; the benchmark
-// removes it at its end.
+// A folder of this benchmark run for the files it writes, made on first use and removed when
+// the run ends.
 #pragma once
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace tebo::bench {
 
@@ -16,6 +18,17 @@ inline std::filesystem::path Folder() {
         return d;
     }();
     return dir;
+}
+
+// Runs the benchmarks asked for, then removes the folder: the main of a benchmark that writes
+// files.
+inline int RunAndRemoveFolder(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(Folder(), ec);
+    return 0;
 }
 
 }  // namespace tebo::bench
