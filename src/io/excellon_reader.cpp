@@ -453,8 +453,7 @@ class CExcellonReader {
         for (int tool : m_order)
             if (const int diameter = Diameter(tool); diameter >= 0)
                 m_board.drills.push_back({tool, diameter});
-        for (CExcellonToolHoles& set : m_board.sets) {
-            set.diameter = Diameter(set.tool);
+        for (const CExcellonToolHoles& set : m_board.sets) {
             for (const CExcellonPoint& p : set.holes) {
                 if (!any) {
                     m_board.minX = m_board.maxX = p.x;

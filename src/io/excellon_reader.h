@@ -32,7 +32,6 @@ struct CExcellonPoint {
 
 struct CExcellonToolHoles {
     int tool = 0;
-    int diameter = -1;  // tenths of a mil; -1 when the file gives no size
     std::vector<CExcellonPoint> holes;
 };
 

@@ -24,10 +24,11 @@ std::string Describe(const CExcellonBoard& board) {
         if (!out.empty()) out += " | ";
         out += 'T';
         number(set.tool);
-        if (set.diameter >= 0) {
-            out += " d";
-            number(set.diameter);
-        }
+        for (const CExcellonDrill& d : board.drills)
+            if (d.tool == set.tool) {
+                out += " d";
+                number(d.diameter);
+            }
         for (const CExcellonPoint& p : set.holes) {
             out += " (";
             number(p.x - board.shiftX);
