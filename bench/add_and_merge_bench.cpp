@@ -8,13 +8,13 @@
 
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/control_holes.h"
 #include "operations/order_number.h"
 #include "operations/pre_drilling.h"
 #include "operations/unify_drills.h"
-#include "platform/headless/headless_host.h"
 #include "resources/resource_ids.h"
 
 namespace {

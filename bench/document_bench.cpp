@@ -15,8 +15,8 @@
 #include "bench_folder.h"
 #include "document/file_modes.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "memory.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "app/tebo_app.h"
 #include "document/edit_commands.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/lpkf_board_export.h"
-#include "platform/headless/headless_host.h"
 #include "platform/message_box.h"
 
 namespace {

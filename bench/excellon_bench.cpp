@@ -14,12 +14,12 @@
 #include "app/tebo_app.h"
 #include "bench_folder.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
 #include "io/excellon_writer.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
-#include "platform/headless/headless_host.h"
 #include "resources/resource_ids.h"
 
 namespace {

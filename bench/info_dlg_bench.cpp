@@ -4,10 +4,10 @@
 
 #include <random>
 
+#include "hosts/script/headless_dialog.h"
+#include "hosts/script/headless_host.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
-#include "platform/headless/headless_dialog.h"
-#include "platform/headless/headless_host.h"
 #include "view/info_dlg.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "io/drill_data_reader.h"
 #include "model/pcb.h"
 #include "operations/drilling_order.h"
 #include "operations/path_optimizer.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "app/tebo_app.h"
 #include "document/edit_commands.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
 #include "operations/drilling_order.h"
 #include "operations/duplicate_search.h"
 #include "operations/panel_copies.h"
-#include "platform/headless/headless_host.h"
 
 namespace {
 

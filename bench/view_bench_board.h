@@ -8,8 +8,8 @@
 
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
-#include "platform/headless/headless_host.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "view/tebo_view.h"

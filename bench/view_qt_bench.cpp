@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 // The image type comes with the Qt host's surface.
-#include "platform/qt/qt_image_surface.h"
+#include "hosts/qt/qt_image_surface.h"
 #include "view_bench_board.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The core stays toolkit-free: no file outside src/platform/qt/ and the Qt program's main
+# The core stays toolkit-free: no file outside src/hosts/qt/ (the Qt host with the program's main)
 # may include a Qt header (the Qt host's tests and benchmarks aside).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-hits=$(grep -rlE '#include *<Q' src tests bench | grep -vE '^src/platform/qt/|^src/main\.cpp$|^tests/gui/|^bench/[a-z_]*_qt_bench\.cpp$' || true)
+hits=$(grep -rlE '#include *<Q' src tests bench | grep -vE '^src/hosts/qt/|^tests/gui/|^bench/[a-z_]*_qt_bench\.cpp$' || true)
 if [ -n "$hits" ]; then
     echo "These files include Qt outside the Qt host:"
     echo "$hits"

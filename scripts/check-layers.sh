@@ -9,7 +9,7 @@ cd "${1:-$(dirname "$0")/..}"
 # The layers, highest first: the layer's name, then the paths under src/ it holds (folders
 # end with a slash; the first path that matches decides).
 layers='
-hosts       platform/qt/ platform/headless/ main.cpp script_main.cpp
+hosts       hosts/
 app         app/
 view        view/
 document    document/

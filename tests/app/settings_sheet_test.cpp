@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_sheet.h"
 #include "model/drill_set.h"
 #include "model/settings.h"
 #include "operations/edit_test_util.h"
-#include "platform/headless/headless_sheet.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
 #include "view/color_picker.h"

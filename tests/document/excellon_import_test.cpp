@@ -8,10 +8,10 @@
 
 #include "document/excellon_import_dlg.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_dialog.h"
 #include "model/drill_set.h"
 #include "model/model_test_util.h"
 #include "operations/edit_test_util.h"
-#include "platform/headless/headless_dialog.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"

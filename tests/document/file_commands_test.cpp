@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "document/file_modes.h"
+#include "hosts/script/quote.h"
 #include "io/line_excerpt.h"
-#include "platform/headless/quote.h"
 #include "platform/message_box.h"
 #include "support/program.h"
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "hosts/script/quote.h"
 #include "platform/file_lines.h"
-#include "platform/headless/quote.h"
 #include "platform/message_box.h"
 #include "support/program.h"
 

@@ -14,15 +14,15 @@
 #include <QTimer>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_text.h"
 #include "modal_actions.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/order_number_dlg.h"
 #include "operations/pre_drilling_dlg.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_text.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
 #include "modal_actions.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
 #include "resources/resource_ids.h"
 #include "support/sample_dialog.h"
 

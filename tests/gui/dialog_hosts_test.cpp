@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "gui_test_util.h"
-#include "platform/headless/headless_dialog.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_text.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_text.h"
+#include "hosts/script/headless_dialog.h"
 #include "support/sample_dialog.h"
 
 namespace tebo {

@@ -20,10 +20,10 @@
 
 #include "document/excellon_import_dlg.h"
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
 #include "io/excellon_reader.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
 #include "resources/dialog_templates.h"
 #include "support/sample_dialog.h"
 #include "support/sample_sheet.h"

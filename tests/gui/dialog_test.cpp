@@ -17,11 +17,11 @@
 
 #include "document/coefficient_dlg.h"
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
 #include "modal_actions.h"
 #include "operations/path_progress_dlg.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
 #include "resources/resource_ids.h"
 #include "view/zoom_dlg.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_file_dialog.h"
 #include "platform/format.h"
-#include "platform/qt/qt_file_dialog.h"
 
 namespace tebo {
 namespace {

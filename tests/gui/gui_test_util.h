@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "platform/qt/qt_locale.h"
+#include "hosts/qt/qt_locale.h"
 
 namespace tebo::test {
 

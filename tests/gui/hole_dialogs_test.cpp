@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
 #include "modal_actions.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
 #include "resources/resource_ids.h"
 #include "view/hole_choice_dlg.h"
 #include "view/hole_dlg.h"

@@ -11,11 +11,11 @@
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_main_window.h"
+#include "hosts/qt/qt_view_window.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_view_window.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_text.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_text.h"
 
 namespace tebo {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gui_test_util.h"
-#include "platform/qt/qt_image_surface.h"
-#include "platform/qt/qt_text.h"
+#include "hosts/qt/qt_image_surface.h"
+#include "hosts/qt/qt_text.h"
 
 namespace tebo {
 namespace {

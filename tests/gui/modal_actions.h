@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "hosts/qt/qt_dialog.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
 
 namespace tebo::test {
 

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
 #include "operations/duplicates_dlg.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {

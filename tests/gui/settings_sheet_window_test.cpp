@@ -16,10 +16,10 @@
 
 #include "app/settings_sheet.h"
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_sheet.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_sheet.h"
 #include "resources/resource_ids.h"
 #include "view/color_picker.h"
 

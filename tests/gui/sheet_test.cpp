@@ -11,10 +11,10 @@
 #include <functional>
 
 #include "gui_test_util.h"
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_sheet.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_sheet.h"
 #include "support/sample_sheet.h"
 
 namespace tebo {

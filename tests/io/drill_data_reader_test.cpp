@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/model_test_util.h"
-#include "platform/headless/headless_host.h"
 
 namespace tebo {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "io/drill_data_reader.h"
 #include "model/model_test_util.h"
-#include "platform/headless/headless_host.h"
 #include "support/shared_data.h"
 
 namespace tebo {

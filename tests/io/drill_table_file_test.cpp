@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/model_test_util.h"
-#include "platform/headless/headless_host.h"
 #include "support/shared_data.h"
 
 namespace tebo {

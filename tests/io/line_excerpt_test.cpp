@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "io/drill_data_reader.h"
 #include "io/drill_table_file.h"
 #include "model/model_test_util.h"
-#include "platform/headless/headless_host.h"
 
 namespace tebo {
 namespace {

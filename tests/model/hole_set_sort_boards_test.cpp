@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/hole_set.h"
 #include "model/serpentine_reference.h"
-#include "platform/headless/headless_host.h"
 
 namespace tebo {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/hole_set.h"
 #include "model/model_test_util.h"
-#include "platform/headless/headless_host.h"
 
 namespace tebo {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
 #include "model_test_util.h"
-#include "platform/headless/headless_host.h"
 
 namespace tebo {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
-#include "platform/headless/headless_host.h"
 #include "support/transcript.h"
 
 namespace tebo {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/script/quote.h"
 #include "model/pcb.h"
-#include "platform/headless/quote.h"
 
 namespace tebo::test {
 

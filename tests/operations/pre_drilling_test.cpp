@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
-#include "platform/headless/headless_host.h"
 #include "support/transcript.h"
 
 namespace tebo {

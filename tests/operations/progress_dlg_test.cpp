@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_dialog.h"
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
 #include "operations/duplicates_dlg.h"
 #include "operations/edit_test_util.h"
 #include "operations/suboptimize_dlg.h"
-#include "platform/headless/headless_dialog.h"
-#include "platform/headless/headless_host.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {

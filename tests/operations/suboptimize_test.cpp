@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_dialog.h"
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
 #include "operations/plain_loops.h"
 #include "operations/suboptimize_dlg.h"
-#include "platform/headless/headless_dialog.h"
 #include "resources/resource_ids.h"
 #include "support/program.h"
 #include "support/shared_data.h"

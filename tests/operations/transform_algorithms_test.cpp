@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
 #include "operations/edit_test_util.h"
 #include "operations/transforms.h"
-#include "platform/headless/headless_host.h"
 
 namespace tebo {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "hosts/script/headless_host.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "model/settings.h"
 #include "operations/edit_test_util.h"
-#include "platform/headless/headless_host.h"
 #include "support/transcript.h"
 
 namespace tebo {

@@ -1,4 +1,4 @@
-#include "platform/headless/headless_dialog.h"
+#include "hosts/script/headless_dialog.h"
 
 #include <gtest/gtest.h>
 

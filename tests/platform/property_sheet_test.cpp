@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
-#include "platform/headless/script_runner.h"
+#include "hosts/script/headless_host.h"
+#include "hosts/script/script_runner.h"
 #include "platform/message_box.h"
 #include "support/sample_dialog.h"
 #include "support/sample_sheet.h"

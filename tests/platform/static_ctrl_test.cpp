@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/headless_dialog.h"
+#include "hosts/script/headless_dialog.h"
 #include "support/sample_dialog.h"
 
 namespace tebo {

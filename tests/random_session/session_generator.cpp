@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "platform/headless/quote.h"
+#include "hosts/script/quote.h"
 #include "resources/dialog_templates.h"
 #include "resources/menu.h"
 #include "resources/resource_ids.h"

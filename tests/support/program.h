@@ -11,9 +11,9 @@
 
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "model/settings.h"
 #include "platform/frame_wnd.h"
-#include "platform/headless/headless_host.h"
 #include "support/transcript.h"
 
 namespace tebo::test {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless/headless_dialog.h"
-#include "platform/headless/headless_host.h"
+#include "hosts/script/headless_dialog.h"
+#include "hosts/script/headless_host.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 

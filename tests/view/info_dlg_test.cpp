@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "../model/model_test_util.h"
+#include "hosts/script/headless_dialog.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/format.h"
-#include "platform/headless/headless_dialog.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "document/tebo_doc.h"
+#include "hosts/script/headless_host.h"
 #include "model/pcb.h"
 #include "model/settings.h"
-#include "platform/headless/headless_host.h"
 #include "platform/window.h"
 #include "support/program.h"
 #include "view/tebo_view.h"

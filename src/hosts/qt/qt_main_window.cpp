@@ -1,4 +1,4 @@
-#include "platform/qt/qt_main_window.h"
+#include "hosts/qt/qt_main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +16,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "hosts/qt/qt_text.h"
+#include "hosts/qt/qt_window_placement.h"
 #include "platform/cmd_target.h"
 #include "platform/frame_wnd.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/qt_window_placement.h"
 #include "platform/text_case.h"
 #include "platform/win_app.h"
 #include "resources/resource_ids.h"

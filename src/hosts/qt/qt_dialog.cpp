@@ -1,4 +1,4 @@
-#include "platform/qt/qt_dialog.h"
+#include "hosts/qt/qt_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,9 +24,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/qt/qt_tabbed_list.h"
+#include "hosts/qt/qt_text.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_tabbed_list.h"
-#include "platform/qt/qt_text.h"
 
 namespace tebo {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/qt/qt_image_surface.h"
+#include "hosts/qt/qt_image_surface.h"
 #include "platform/window.h"
 
 namespace tebo {

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_window_placement.h"
+#include "hosts/qt/qt_window_placement.h"
 
 #include <QByteArray>
 #include <QSettings>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_dialog.h"
-#include "platform/headless/headless_sheet.h"
+#include "hosts/script/headless_dialog.h"
+#include "hosts/script/headless_sheet.h"
 #include "platform/host.h"
 #include "platform/profile.h"
 #include "platform/window.h"

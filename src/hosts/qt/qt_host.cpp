@@ -1,4 +1,4 @@
-#include "platform/qt/qt_host.h"
+#include "hosts/qt/qt_host.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,15 +11,15 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_file_dialog.h"
+#include "hosts/qt/qt_main_window.h"
+#include "hosts/qt/qt_profile.h"
+#include "hosts/qt/qt_sheet.h"
+#include "hosts/qt/qt_text.h"
+#include "hosts/qt/qt_view_window.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_file_dialog.h"
-#include "platform/qt/qt_main_window.h"
-#include "platform/qt/qt_profile.h"
-#include "platform/qt/qt_sheet.h"
-#include "platform/qt/qt_text.h"
-#include "platform/qt/qt_view_window.h"
 #include "platform/win_app.h"
 
 // The images are linked from a static library: their registration must be asked for.

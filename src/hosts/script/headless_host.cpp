@@ -1,9 +1,9 @@
-#include "platform/headless/headless_host.h"
+#include "hosts/script/headless_host.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "platform/headless/quote.h"
+#include "hosts/script/quote.h"
 #include "platform/message_box.h"
 #include "platform/view.h"
 

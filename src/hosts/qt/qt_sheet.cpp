@@ -1,4 +1,4 @@
-#include "platform/qt/qt_sheet.h"
+#include "hosts/qt/qt_sheet.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -7,9 +7,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "hosts/qt/qt_dialog.h"
+#include "hosts/qt/qt_text.h"
 #include "platform/message_box.h"
-#include "platform/qt/qt_dialog.h"
-#include "platform/qt/qt_text.h"
 
 namespace tebo {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/quote.h"
+#include "hosts/script/quote.h"
 
 #include <cstdio>
 

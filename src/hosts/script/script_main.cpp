@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/headless/script_runner.h"
+#include "hosts/script/script_runner.h"
 
 namespace {
 

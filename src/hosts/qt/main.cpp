@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/tebo_app.h"
+#include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_locale.h"
+#include "hosts/qt/qt_view_window.h"
 #include "platform/program_identity.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_locale.h"
-#include "platform/qt/qt_view_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_locale.h"
+#include "hosts/qt/qt_locale.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

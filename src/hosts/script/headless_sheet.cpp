@@ -1,4 +1,4 @@
-#include "platform/headless/headless_sheet.h"
+#include "hosts/script/headless_sheet.h"
 
 namespace tebo {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_tabbed_list.h"
+#include "hosts/qt/qt_tabbed_list.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "platform/headless/script_runner.h"
+#include "hosts/script/script_runner.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,11 +9,11 @@
 
 #include "app/tebo_app.h"
 #include "document/tebo_doc.h"
+#include "hosts/script/quote.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "model/settings.h"
 #include "platform/frame_wnd.h"
-#include "platform/headless/quote.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/program_identity.h"

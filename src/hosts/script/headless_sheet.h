@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/headless/headless_dialog.h"
+#include "hosts/script/headless_dialog.h"
 #include "platform/property_sheet.h"
 
 namespace tebo {

@@ -1,7 +1,7 @@
-#include "platform/qt/qt_profile.h"
+#include "hosts/qt/qt_profile.h"
 
+#include "hosts/qt/qt_text.h"
 #include "platform/program_identity.h"
-#include "platform/qt/qt_text.h"
 
 namespace tebo {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_file_dialog.h"
+#include "hosts/qt/qt_file_dialog.h"
 
 #include <QDateTime>
 #include <QFileDialog>

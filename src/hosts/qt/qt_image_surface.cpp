@@ -1,4 +1,4 @@
-#include "platform/qt/qt_image_surface.h"
+#include "hosts/qt/qt_image_surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/qt/qt_text.h"
+#include "hosts/qt/qt_text.h"
 
 namespace tebo {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_view_window.h"
+#include "hosts/qt/qt_view_window.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

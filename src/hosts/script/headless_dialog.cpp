@@ -1,6 +1,6 @@
-#include "platform/headless/headless_dialog.h"
+#include "hosts/script/headless_dialog.h"
 
-#include "platform/headless/quote.h"
+#include "hosts/script/quote.h"
 
 namespace tebo {
 
