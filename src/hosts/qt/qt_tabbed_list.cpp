@@ -1,52 +1,41 @@
 #include "hosts/qt/qt_tabbed_list.h"
 
 #include <QApplication>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
-#include <cmath>
+
+// The face is linked from a static library: its registration must be asked for.
+static void InitFontResources() {
+    Q_INIT_RESOURCE(fonts);
+}
 
 namespace tebo {
 
 namespace {
 
-// Faces whose digits and question mark share one width, twice a blank's.
-constexpr const char* kListFaces[] = {"Liberation Sans", "Arimo", "Nimbus Sans",
-                                      "Helvetica",       "Arial", "FreeSans"};
-
-// Half a hundredth of a pixel: widths that agree to this are one width.
-constexpr qreal kSameWidth = 0.005;
-
-// The face's name without the foundry that may follow it ("Nimbus Sans [urw]").
-QString FaceName(const QFont& font) {
-    const QString family = QFontInfo(font).family();
-    const qsizetype foundry = family.indexOf(QLatin1String(" ["));
-    return foundry < 0 ? family : family.left(foundry);
-}
-
-bool DigitsAndQuestionMarkAgree(const QFont& font) {
-    const QFontMetricsF fm(font);
-    const qreal digit = fm.horizontalAdvance(QLatin1Char('0'));
-    if (digit <= 0) return false;
-    for (char c = '1'; c <= '9'; ++c)
-        if (std::abs(fm.horizontalAdvance(QLatin1Char(c)) - digit) > kSameWidth) return false;
-    return std::abs(fm.horizontalAdvance(QLatin1Char('?')) - digit) <= kSameWidth;
+// The face the program carries for its lists, whatever faces the machine has: Liberation
+// Sans, whose digits and question mark share one width.
+QString ListFace() {
+    static const QString family = [] {
+        InitFontResources();
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+        const QStringList families =
+            id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    return family;
 }
 
 }  // namespace
 
 QFont TabbedListFont(const QFont& dialogFont) {
     QFont font = dialogFont;
-    for (const char* face : kListFaces) {
-        QFont candidate = dialogFont;
-        candidate.setFamilies({QString::fromLatin1(face)});
-        if (FaceName(candidate).compare(QLatin1String(face), Qt::CaseInsensitive) != 0)
-            continue;  // not installed: another face stands in for it
-        if (!DigitsAndQuestionMarkAgree(candidate)) continue;
-        font = candidate;
-        break;
-    }
+    if (const QString face = ListFace(); !face.isEmpty()) font.setFamilies({face});
+    // Every digit its own width, without the pairs the face draws closer ("11").
+    font.setKerning(false);
     // A blank exactly half a digit, whatever the face gives it.
     const QFontMetricsF fm(font);
     const qreal spacing =

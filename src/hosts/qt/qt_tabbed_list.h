@@ -8,8 +8,8 @@
 
 namespace tebo {
 
-// The list font for a dialog font: of its size, in a face whose digits and question mark are
-// of one width, with blanks half as wide as a digit.
+// The list font for a dialog font: of its size, in the face the program carries, whose digits
+// and question mark are of one width, with blanks half as wide as a digit.
 QFont TabbedListFont(const QFont& dialogFont);
 
 // Draws each line with its tabs expanded to the tab stops.
