@@ -1,6 +1,7 @@
 // The twelve settings of the program, with their stored names and defaults: data that the
 // model is given and that the document and the view read.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,11 @@ struct CSettings {
     // Writes the settings; "runCount" is stored one higher than the member.
     void SaveSettings(CProfile& profile) const;
 };
+
+// The stored names of the twelve settings, in the order above.
+inline constexpr std::array<const char*, 12> kSettingNames = {
+    "backColor",  "holeColor", "selColor", "autoDriLoad", "autoDriSave", "autoBackup",
+    "multiColor", "undefSize", "cUnits",   "runCount",    "vicinity",    "unifround"};
 
 // The settings of the running program (defaults until start-up loads them). The model never
 // reads them: what it needs is passed to it.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/profile.h"
 #include "support/program.h"
 
@@ -54,6 +57,27 @@ TEST(Settings, SaveWritesAllTwelveWithRunCountOneHigher) {
     back.LoadSettings(store);
     EXPECT_EQ(back.m_selColor, RGB(1, 2, 3));
     EXPECT_EQ(back.m_runCount, 42);
+}
+
+// The list of names that tebo-script checks its settings against is the list the program
+// stores and reads: each name written, and each read back into its own setting.
+TEST(Settings, TheNamedSettingsAreTheOnesStoredAndRead) {
+    CMemoryProfile defaults;
+    CSettings().SaveSettings(defaults);
+    std::set<std::string> written;
+    for (const auto& [key, value] : defaults.m_values)
+        written.insert(key.substr(key.find('/') + 1));
+    EXPECT_EQ(written, std::set<std::string>(kSettingNames.begin(), kSettingNames.end()));
+    for (const char* name : kSettingNames) {
+        const std::string key = std::string("Params/") + name;
+        CMemoryProfile one;
+        one.m_values[key] = defaults.m_values[key].find(',') != std::string::npos ? "1,2,3" : "7";
+        CSettings loaded;
+        loaded.LoadSettings(one);
+        CMemoryProfile again;
+        loaded.SaveSettings(again);
+        EXPECT_NE(again.m_values[key], defaults.m_values[key]) << name << " is not read";
+    }
 }
 
 TEST(StartUpAndExit, EachNormalExitCountsOneMoreRun) {

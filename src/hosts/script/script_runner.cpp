@@ -303,9 +303,17 @@ int CScriptRunner::Run() {
     // Settings go into the store before start-up.
     while (const CScriptLine* line = Peek()) {
         if (line->verb != "setting") break;
-        std::string value = line->text.substr(line->text.find(' ') + 1);
-        m_host.MemoryProfile().m_values[std::string(kSettingsGroup) + "/" + line->words[0]] = value;
         ++m_next;
+        const std::string& name = line->words[0];
+        if (std::find(kSettingNames.begin(), kSettingNames.end(), name) == kSettingNames.end()) {
+            // The program would never read it: the script would run with the default.
+            std::string known;
+            for (const char* n : kSettingNames) known += std::string(known.empty() ? "" : " ") + n;
+            LineError(*line, "unknown setting '" + name + "'; the settings are: " + known);
+            continue;
+        }
+        std::string value = line->text.substr(line->text.find(' ') + 1);
+        m_host.MemoryProfile().m_values[std::string(kSettingsGroup) + "/" + name] = value;
     }
     if (const CScriptLine* line = Peek(); line && line->verb == "start") {
         ++m_next;
@@ -478,9 +486,7 @@ void CScriptRunner::PrintSettings(const CScriptLine&, const Scope*) {
         scratch.WriteProfileInt(kSettingsGroup, "runCount", AppSettings().m_runCount);
         store = &scratch;
     }
-    for (const char* name :
-         {"backColor", "holeColor", "selColor", "autoDriLoad", "autoDriSave", "autoBackup",
-          "multiColor", "undefSize", "cUnits", "runCount", "vicinity", "unifround"})
+    for (const char* name : kSettingNames)
         m_host.Print(std::string(name) + " " + store->GetProfileString(kSettingsGroup, name, ""));
 }
 
