@@ -1,7 +1,5 @@
 #include "view/hole_choice_dlg.h"
 
-#include <algorithm>
-
 #include "model/drill_set.h"
 #include "model/hole_set.h"
 #include "platform/format.h"
@@ -14,10 +12,9 @@ namespace tebo {
 std::string HoleChoiceLine(std::int32_t x, std::int32_t y, int tool, int diameter) {
     const int mils = diameter == -1 ? -1 : diameter / 10;
     const std::string text = diameter == -1 ? std::string("?") : Format("%d", mils);
-    // A long tool number can take the field below nothing, which printf would read as left
-    // alignment with trailing blanks: the text then follows the tool at once.
-    const int width = std::max(0, FieldWidth(7, mils) + 2 * FieldWidth(4, tool));
-    return Format("X%05d Y%05d  T%d%*s", x, y, tool, width, text.c_str());
+    // A long tool number can take the whole field: the text then follows it after one blank.
+    return Format("X%05d Y%05d  T%d", x, y, tool) +
+           ListField(text, FieldWidth(7, mils) + 2 * FieldWidth(4, tool));
 }
 
 CHoleChoiceDlg::CHoleChoiceDlg(const std::vector<HolePick>* picks, CHoleSet** set, CHole** hole,

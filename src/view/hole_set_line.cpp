@@ -6,9 +6,9 @@
 namespace tebo {
 
 std::string HoleSetDiameterText(int diameter) {
-    if (diameter == -1) return Format("%*c", FieldWidth(7, -1), '?');
+    if (diameter == -1) return ListField("?", FieldWidth(7, -1));
     const int mils = diameter / 10;
-    return Format("%*d", FieldWidth(7, mils), mils);
+    return ListField(Format("%d", mils), FieldWidth(7, mils));
 }
 
 std::string HoleSetLine(int tool, int diameter, long long holes) {
@@ -17,8 +17,8 @@ std::string HoleSetLine(int tool, int diameter, long long holes) {
 
 std::string SetListLine(int tool, const std::string& diameterText, char separator, int countField,
                         long long holes) {
-    return Format(" T%d\t%s%c%*lld", tool, diameterText.c_str(), separator,
-                  FieldWidth(countField, holes), holes);
+    return Format(" T%d\t%s%c", tool, diameterText.c_str(), separator) +
+           ListField(Format("%lld", holes), FieldWidth(countField, holes));
 }
 
 }  // namespace tebo

@@ -1,5 +1,6 @@
 // The line that lists a hole set in the view's dialogs: a blank and the tool, a tab, the
-// diameter and the number of holes, each right-aligned by the width rule.
+// diameter and the number of holes, each right-aligned by the width rule and never closer than
+// one blank to the field before it.
 #pragma once
 #include <string>
 

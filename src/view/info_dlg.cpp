@@ -27,13 +27,13 @@ constexpr std::array<int, 4> kToolFields = {IDC_INFO_TOOL_MIN_X, IDC_INFO_TOOL_M
                                             IDC_INFO_TOOL_MIN_Y, IDC_INFO_TOOL_MAX_Y};
 
 std::string DiameterText(int diameter, bool imperial) {
-    if (diameter == -1) return Format("%*c", FieldWidth(9, -1), '?');
+    if (diameter == -1) return ListField("?", FieldWidth(9, -1));
     if (imperial) {
         const int mils = static_cast<int>(diameter / 10.0 + 0.5);
-        return Format("%*d", FieldWidth(9, mils), mils);
+        return ListField(Format("%d", mils), FieldWidth(9, mils));
     }
     const double mm = diameter * kMillimetresPerTenthMil;
-    return Format("%*.2f", FieldWidth(9, static_cast<long long>(mm)), mm);
+    return ListField(Format("%.2f", mm), FieldWidth(9, static_cast<long long>(mm)));
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ TEST(HoleChoiceLine, WritesPositionToolAndDiameterEndingAtOnePlace) {
         {0, 0, 123, 1000, "X00000 Y00000  T123   100"},
         {7, 99999, 9, 50, "X00007 Y99999  T9           5"},
         {123456, -5, 1, 3150, "X123456 Y-0005  T1       315"},
-        // A tool number so long that the field has no room left: the diameter follows it.
-        {1, 2, 1234567, -1, "X00001 Y00002  T1234567?"},
+        // A tool number so long that the field has no room left: the diameter follows it after
+        // one blank.
+        {1, 2, 1234567, -1, "X00001 Y00002  T1234567 ?"},
+        {1, 2, 1000, 12340, "X00001 Y00002  T1000 1234"},
         {1, 2, 12345, 315, "X00001 Y00002  T12345 31"},
     };
     for (const Case& c : cases)

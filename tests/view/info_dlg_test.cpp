@@ -37,7 +37,12 @@ TEST(InfoSetLine, WritesToolDiameterAndCountInTheirFields) {
         {12, 2756, 1000, true, " T12\t   276\t  1000"},
         {12, 2756, 1000, false, " T12\t    7.00\t  1000"},
         // Ten millimetres and more lose a blank for each further digit.
-        {3, 39371, 5, false, " T3\t100.00\t        5"},
+        {3, 39371, 5, false, " T3\t 100.00\t        5"},
+        {3, 393701, 5, false, " T3\t 1000.00\t        5"},
+        // Counts and diameters that fill their fields or are wider keep one blank before them.
+        {1, 120, 194500, true, " T1\t     12\t 194500"},
+        {1, 120, 12345, true, " T1\t     12\t 12345"},
+        {1, 99999, 1, true, " T1\t 10000\t        1"},
         {4, 3938, 10, false, " T4\t  10.00\t      10"},
         // The width follows the millimetres before rounding: 9.99998 is printed 10.00.
         {4, 3937, 10, false, " T4\t   10.00\t      10"},
