@@ -1,6 +1,7 @@
 #include "operations/optimize_path.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/pcb.h"
@@ -26,7 +27,7 @@ std::vector<std::uint32_t> ListOrder(std::size_t n) {
 
 }  // namespace
 
-void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
+PathSummary OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
     std::vector<std::int64_t> before;
     std::int64_t total = 0;
     int holes = 0;
@@ -40,12 +41,14 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
     progress.Report(PATH_HOLES_DONE, 0);
     progress.SetBoard(total, total);
 
+    PathSummary summary;
     std::int64_t now = total;  // the board's path as it stands
     int done = 0;
     std::size_t index = 0;
     for (CHoleSet* s : pcb) {
         const std::int64_t was = before[index++];
         const int count = static_cast<int>(s->GetCount());
+        SetPathChange& change = summary.sets.emplace_back(SetPathChange{s->m_tool, was, was});
         if (!progress.Stopped()) {
             const std::vector<CHole*> list(s->begin(), s->end());
             const std::vector<CPoint> points = Points(list);
@@ -65,8 +68,9 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
                 });
             s->RemoveAll();
             for (std::uint32_t i : order) s->AddTail(list[i]);
-            now += PathLengthOf(points, order) - was;
-            progress.SetSet(s->m_tool, was, PathLengthOf(points, order));
+            change.after = PathLengthOf(points, order);
+            now += change.after - was;
+            progress.SetSet(s->m_tool, was, change.after);
             progress.SetBoard(total, now);
         }
         done += count;
@@ -74,14 +78,17 @@ void OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
         progress.KeepGoing();
     }
     pcb.ClearSelection(false);
+    summary.stopped = progress.Stopped();
+    return summary;
 }
 
 void CPcb::OptimizeDrillPath() {
     CPathProgressDlg progress;
     progress.Create();
-    OptimizeDrillPaths(*this, progress);
+    PathSummary summary = OptimizeDrillPaths(*this, progress);
     progress.Flush();  // the last figures are what the display shows as it closes
     progress.DestroyWindow();
+    CPathSummaryDlg(std::move(summary)).DoModal();
 }
 
 }  // namespace tebo

@@ -7,9 +7,12 @@
 
 namespace tebo {
 
+inline long PathLengthValue(std::int64_t mils, bool imperial) {
+    return static_cast<long>(static_cast<double>(mils) * (imperial ? 0.001 : 0.00254));
+}
+
 inline std::string PathLengthText(std::int64_t mils, bool imperial) {
-    const double length = static_cast<double>(mils) * (imperial ? 0.001 : 0.00254);
-    return Format("%ld", static_cast<long>(length));
+    return Format("%ld", PathLengthValue(mils, imperial));
 }
 
 }  // namespace tebo

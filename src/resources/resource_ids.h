@@ -89,6 +89,7 @@ constexpr int IDD_DUPLICATES = 167;
 constexpr int IDD_DUPLICATES_PROGRESS = 168;
 constexpr int IDD_SUBOPTIMIZE_PROGRESS = 169;
 constexpr int IDD_PATH_PROGRESS = 176;
+constexpr int IDD_PATH_SUMMARY = 177;
 constexpr int IDD_ORDER_NUMBER = 172;
 constexpr int IDD_CONTROL_HOLES = 174;
 constexpr int IDD_PREDRILL = 175;
@@ -139,6 +140,16 @@ constexpr int IDC_PATH_SET_BEFORE = 1273;
 constexpr int IDC_PATH_SET_AFTER = 1274;
 constexpr int IDC_PATH_BAR = 1275;
 constexpr int IDC_PATH_STOP = 1276;
+// The summary of the drilling-path optimisation.
+constexpr int IDC_PATH_SUM_NOTE = 1280;
+constexpr int IDC_PATH_SUM_UNITS = 1281;
+constexpr int IDC_PATH_SUM_BEFORE = 1282;
+constexpr int IDC_PATH_SUM_AFTER = 1283;
+constexpr int IDC_PATH_SUM_SHORTER = 1284;
+constexpr int IDC_PATH_SUM_LIST = 1285;
+constexpr int IDC_PATH_SUM_METRIC = 1286;  // first of the two unit buttons
+constexpr int IDC_PATH_SUM_IMPERIAL = 1287;
+constexpr int IDC_PATH_SUM_UNITS_GROUP = 1288;
 // The dialogs that add holes: order number, control holes, pre-drilling.
 constexpr int IDC_ADD_TEXT = 1151;
 constexpr int IDC_ADD_X = 1152;

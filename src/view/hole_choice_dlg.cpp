@@ -2,10 +2,10 @@
 
 #include "model/drill_set.h"
 #include "model/hole_set.h"
+#include "operations/width_rule.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
-#include "view/width_rule.h"
 
 namespace tebo {
 

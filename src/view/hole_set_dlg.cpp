@@ -3,6 +3,7 @@
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "model/settings.h"
+#include "operations/width_rule.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/view.h"
@@ -10,7 +11,6 @@
 #include "resources/resource_ids.h"
 #include "view/color_picker.h"
 #include "view/hole_set_line.h"
-#include "view/width_rule.h"
 
 namespace tebo {
 

@@ -1,7 +1,7 @@
 #include "view/hole_set_line.h"
 
+#include "operations/width_rule.h"
 #include "platform/format.h"
-#include "view/width_rule.h"
 
 namespace tebo {
 

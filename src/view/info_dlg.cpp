@@ -5,10 +5,10 @@
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "operations/path_length_text.h"
+#include "operations/width_rule.h"
 #include "platform/format.h"
 #include "resources/resource_ids.h"
 #include "view/hole_set_line.h"
-#include "view/width_rule.h"
 
 namespace tebo {
 

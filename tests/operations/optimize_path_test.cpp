@@ -244,6 +244,90 @@ TEST(OptimizePath, TheLengthShownAfterIsWhatAStopKeepsAndNeverGrows) {
     }
 }
 
+TEST(OptimizePath, TheSummaryGivesEverySetBeforeAndAfterAndSaysWhetherItWasStopped) {
+    CPcb pcb;
+    AddBoard(pcb,
+             {{1, {{3000, 0}, {1000, 0}, {2000, 0}}}, {2, {{0, 5000}, {0, 1000}}, 0}, {3, {}}});
+    CPathProgressDlg whole;
+    const PathSummary done = OptimizeDrillPaths(pcb, whole);
+    EXPECT_FALSE(done.stopped);
+    ASSERT_EQ(done.sets.size(), 3u);
+    EXPECT_EQ(done.sets[0].tool, 1);
+    EXPECT_EQ(done.sets[0].before, 6000);  // the path starts at the first hole
+    EXPECT_EQ(done.sets[0].after, 3000);
+    EXPECT_EQ(done.sets[1].before, 9000);
+    EXPECT_EQ(done.sets[1].after, 5000);
+    EXPECT_EQ(done.sets[2].before, 0);
+    EXPECT_EQ(done.sets[2].after, 0);
+    EXPECT_EQ(done.Before(), 15000);
+    EXPECT_EQ(done.After(), pcb.PathLength());
+
+    // Stopped in the first set: it keeps what was found, the second is left as it was.
+    CPcb big;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> c(0, 100000);
+    std::vector<test::BoardSet> sets(2);
+    for (int k = 0; k < 2; ++k) {
+        sets[k].tool = k + 1;
+        for (int i = 0; i < 2000; ++i) sets[k].holes.push_back({c(random), c(random)});
+    }
+    AddBoard(big, sets);
+    const int second = big.GetTail()->PathLength();
+    CStoppingDlg dlg;
+    const PathSummary stopped = OptimizeDrillPaths(big, dlg);
+    EXPECT_TRUE(stopped.stopped);
+    ASSERT_EQ(stopped.sets.size(), 2u);
+    EXPECT_LT(stopped.sets[0].after, stopped.sets[0].before);
+    EXPECT_EQ(stopped.sets[0].after, big.GetHead()->PathLength());
+    EXPECT_EQ(stopped.sets[1].before, second);
+    EXPECT_EQ(stopped.sets[1].after, second);
+
+    // The summary says so, with the board's share saved.
+    Program p;
+    ASSERT_TRUE(p.Start());
+    std::string note, board;
+    p.Host().QueueDialog(IDD_PATH_SUMMARY, [&](CHeadlessDialog& d) {
+        note = d.GetItemText(IDC_PATH_SUM_NOTE);
+        board = d.GetItemText(IDC_PATH_SUM_SHORTER);
+        d.Click(IDOK_ID);
+    });
+    CPathSummaryDlg(stopped).DoModal();
+    EXPECT_EQ(note, "Optimalizace byla zastavena.");
+    EXPECT_EQ(board, ShorterText(stopped.Before(), stopped.After()));
+    EXPECT_NE(board, "0.0 %");
+}
+
+TEST(PathSummary, WritesTheLengthsInTheInformationDialogsUnitsAndTheShareSaved) {
+    struct Case {
+        SetPathChange set;
+        bool imperial;
+        const char* line;
+        const char* shorter;
+    } cases[] = {
+        {{1, 6000, 3000}, true, " T1\t      6\t      3\t 50.0 %", "50.0 %"},
+        {{1, 6000, 3000}, false, " T1\t    15\t      7\t 50.0 %", "50.0 %"},
+        // Whole inches and centimetres are cut, not rounded; the share is of the exact lengths.
+        {{12, 1999, 1001}, true, " T12\t      1\t      1\t 49.9 %", "49.9 %"},
+        {{3, 12000, 11000}, true, " T3\t    12\t    11\t   8.3 %", "8.3 %"},
+        {{4, 1000, 1000}, true, " T4\t      1\t      1\t   0.0 %", "0.0 %"},
+        // A set without a path has nothing to lose.
+        {{5, 0, 0}, true, " T5\t      0\t      0\t   0.0 %", "0.0 %"},
+        // A set that would come out longer says so.
+        {{6, 1000, 1100}, true, " T6\t      1\t      1\t -10.0 %", "-10.0 %"},
+        // A path of a million inches still keeps a blank before it.
+        {{7, 1234567000000LL, 617283500000LL},
+         true,
+         " T7\t 1234567000\t 617283500\t 50.0 %",
+         "50.0 %"},
+        {{8, 100000, 0}, true, " T8\t  100\t      0\t 100.0 %", "100.0 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set.tool);
+        EXPECT_EQ(PathSummaryLine(c.set, c.imperial), c.line);
+        EXPECT_EQ(ShorterText(c.set.before, c.set.after), c.shorter);
+    }
+}
+
 TEST(OptimizePath, TheCloseBoxStopsAsStopDoes) {
     CPathProgressDlg dlg;
     EXPECT_TRUE(dlg.KeepGoing());

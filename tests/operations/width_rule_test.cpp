@@ -1,4 +1,4 @@
-#include "view/width_rule.h"
+#include "operations/width_rule.h"
 
 #include <gtest/gtest.h>
 
