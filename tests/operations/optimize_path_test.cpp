@@ -60,9 +60,9 @@ class CStoppingDlg : public CPathProgressDlg {
     int asked = 0;
 };
 
-TEST(OptimizePath, StopKeepsTheBestOrderFoundAndLeavesTheLaterSetsAsTheyWere) {
-    CPcb pcb;
-    std::mt19937 random(3);
+// T1 and T2, 2000 random holes each over a square of 100 inches.
+void AddTwoRandomSets(CPcb& pcb, unsigned seed) {
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> c(0, 100000);
     std::vector<test::BoardSet> sets(2);
     for (int k = 0; k < 2; ++k) {
@@ -70,6 +70,11 @@ TEST(OptimizePath, StopKeepsTheBestOrderFoundAndLeavesTheLaterSetsAsTheyWere) {
         for (int i = 0; i < 2000; ++i) sets[k].holes.push_back({c(random), c(random)});
     }
     AddBoard(pcb, sets);
+}
+
+TEST(OptimizePath, StopKeepsTheBestOrderFoundAndLeavesTheLaterSetsAsTheyWere) {
+    CPcb pcb;
+    AddTwoRandomSets(pcb, 3);
     pcb.GetTail()->SelectHole(pcb.GetTail()->GetHead(), true);
     auto holesOf = [](const CHoleSet* s) {
         std::vector<const CHole*> holes(s->begin(), s->end());
@@ -264,14 +269,7 @@ TEST(OptimizePath, TheSummaryGivesEverySetBeforeAndAfterAndSaysWhetherItWasStopp
 
     // Stopped in the first set: it keeps what was found, the second is left as it was.
     CPcb big;
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> c(0, 100000);
-    std::vector<test::BoardSet> sets(2);
-    for (int k = 0; k < 2; ++k) {
-        sets[k].tool = k + 1;
-        for (int i = 0; i < 2000; ++i) sets[k].holes.push_back({c(random), c(random)});
-    }
-    AddBoard(big, sets);
+    AddTwoRandomSets(big, 5);
     const int second = big.GetTail()->PathLength();
     CStoppingDlg dlg;
     const PathSummary stopped = OptimizeDrillPaths(big, dlg);
