@@ -1,6 +1,7 @@
 // Importing and exporting standard Excellon at panel scale: a million holes in five tools,
 // the format detected, the file read and the board built; and the whole import command, from
-// the file dialog's answer through the import dialog's OK to the board in the document.
+// the file dialog's answer through the import dialog's OK to the board in the document; and
+// that command on a file of 200,000 tools.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -124,6 +125,43 @@ void BM_ImportCommandZeroSuppressed(benchmark::State& state) {
     ImportCommand(state, false);
 }
 BENCHMARK(BM_ImportCommandZeroSuppressed)->Unit(benchmark::kMillisecond);
+
+// The whole import command on a file of 200,000 tools, each with its own size and one hole:
+// every set finds its drill in the table.
+void BM_ImportCommandManyTools(benchmark::State& state) {
+    constexpr int kManyTools = 200000;
+    std::string text = "M48\nINCH\n";
+    for (int t = 1; t <= kManyTools; ++t)
+        text += "T" + std::to_string(t) + "C0." + std::to_string(1000 + t % 5000) + "\n";
+    text += "%\n";
+    for (int t = 1; t <= kManyTools; ++t)
+        text += "T" + std::to_string(t) + "\nX" + std::to_string(t % 1000 * 100) + "Y" +
+                std::to_string(t / 1000 * 100) + "\n";
+    text += "M30\n";
+    const std::string path = (Folder() / "many_tools.drl").string();
+    std::ofstream(path, std::ios::binary) << text;
+    tebo::CHeadlessHost host;
+    tebo::CTeboApp app;
+    app.InitInstance();
+    tebo::CTeboDoc& doc = *tebo::TheDocument();
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.ClearData();
+        doc.ClearDrills();
+        doc.m_dataModified = doc.m_drillsModified = 0;
+        doc.SetModifiedFlag(false);
+        host.ClearTranscript();
+        host.QueueFileAnswer(path);
+        host.QueueDialog(tebo::IDD_EXCELLON_IMPORT,
+                         [](tebo::CHeadlessDialog& d) { d.Click(tebo::IDOK_ID); });
+        state.ResumeTiming();
+        app.DoCommand(tebo::ID_FILE_IMPORT);
+        if (doc.m_pPcb->GetCount() != kManyTools || doc.m_pDrills->GetCount() != kManyTools)
+            state.SkipWithError("not every tool was imported");
+    }
+    state.SetItemsProcessed(state.iterations() * kManyTools);
+}
+BENCHMARK(BM_ImportCommandManyTools)->Unit(benchmark::kMillisecond);
 
 void BM_ExportExcellon(benchmark::State& state) {
     const std::string text = MillionHoleFile(true);
