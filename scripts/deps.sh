@@ -4,14 +4,17 @@ set -euo pipefail
 
 # clang with its runtime libraries builds the fuzz targets (libFuzzer is in libclang-rt-14-dev,
 # which clang only recommends); clang-format checks the format. Qt SVG draws the images at every
-# scale (its image and icon plugins are in libqt6svg6); the window's platform plugins, the
-# offscreen one of the tests among them, are in libqt6gui6. The tests of the lists run on a
+# scale. Qt reads every plugin of the folders it looks in: the platforms (the offscreen one of
+# the tests, xcb of the desktop) are in libqt6gui6, qt6-qpa-plugins and libqt6opengl6, the
+# platform theme in qt6-gtk-platformtheme, the SVG image and icon plugins in libqt6svg6. The
+# file dialog names the types of files from shared-mime-info. The tests of the lists run on a
 # machine whose only faces are DejaVu's (fonts-dejavu-core, read through fontconfig); locales
 # holds the Czech locale's source that the tests build. rsvg-convert renders the icon sizes that
 # are installed, desktop-file-validate checks the entry.
-packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libqt6gui6 qt6-translations-l10n
-          locales fontconfig fonts-dejavu-core clang libclang-rt-14-dev clang-format qt6-svg-dev
-          libqt6svg6 librsvg2-bin desktop-file-utils)
+packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libqt6gui6 qt6-qpa-plugins
+          libqt6opengl6 qt6-gtk-platformtheme qt6-translations-l10n shared-mime-info locales
+          fontconfig fonts-dejavu-core clang libclang-rt-14-dev clang-format qt6-svg-dev libqt6svg6
+          librsvg2-bin desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
