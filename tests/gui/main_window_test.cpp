@@ -237,6 +237,78 @@ TEST_F(MainWindowTest, ThePositionPaneShowsEveryPositionWhole) {
     EXPECT_LT(zoom->width(), pane->width());
 }
 
+// The shown panes of the status bar, left to right, by their object names, each with its rect
+// in the window; every one lies within the bar, none overlaps another.
+std::vector<std::pair<QString, QRect>> ShownPanes(const CQtMainWindow* w) {
+    const QRect bar = w->statusBar()->geometry();
+    std::vector<std::pair<QString, QRect>> shown;
+    for (int i = 0; i < 6; ++i) {
+        const QLabel* pane = w->Pane(i);
+        if (!pane->isVisible() || pane->width() == 0) continue;
+        const QRect r(pane->mapTo(w, QPoint(0, 0)), pane->size());
+        EXPECT_TRUE(bar.contains(r)) << ToStdString(pane->objectName());
+        shown.emplace_back(pane->objectName(), r);
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                << ToStdString(shown[a].first) << " over " << ToStdString(shown[b].first) << " at "
+                << w->width() << " x " << w->height();
+    return shown;
+}
+
+std::vector<QString> Names(const std::vector<std::pair<QString, QRect>>& panes) {
+    std::vector<QString> names;
+    for (const auto& p : panes) names.push_back(p.first);
+    return names;
+}
+
+TEST_F(MainWindowTest, TheStatusBarPanesGiveWayInANarrowWindowAtEveryScale) {
+    CQtMainWindow* w = StartWithData("T1\r\nX01000Y01000\r\nX30000Y20000\r\n");
+    ASSERT_NE(nullptr, w);
+    w->SetPaneText(1, "2147483647,-2147483648");  // the widest position there is
+    auto at = [&](int width, int height) {
+        w->resize(width, height);
+        QApplication::processEvents();
+        return ShownPanes(w);
+    };
+    // Wide, every pane whole, and the bar ends at the window's bottom, with nothing under it.
+    std::vector<std::pair<QString, QRect>> panes = at(1200, 750);
+    EXPECT_EQ(Names(panes),
+              (std::vector<QString>{"pane0", "pane1", "pane2", "pane3", "pane4", "pane5"}));
+    EXPECT_EQ(w->statusBar()->geometry().bottom(), w->rect().bottom());
+    for (const auto& [name, rect] : panes) {
+        const auto* pane = test::Child<QLabel>(w, name);
+        EXPECT_LE(pane->fontMetrics().horizontalAdvance(pane->text()), pane->contentsRect().width())
+            << ToStdString(name);
+    }
+    // Narrower and narrower: the indicators go first, SCRL, NUM, then CAP; then the message;
+    // at 300 x 200 the position and the zoom are left, side by side.
+    const int full = w->Pane(0)->width() + w->Pane(1)->width();
+    std::vector<QString> last = Names(panes);
+    for (int width = 1200; width >= 120; width -= 10) {
+        const std::vector<QString> names = Names(at(width, 200));
+        EXPECT_TRUE(std::includes(last.begin(), last.end(), names.begin(), names.end()))
+            << "a pane came back at " << width;
+        if (names.size() < last.size() && width > full) {
+            // only indicators give way while the message pane still has its room
+            EXPECT_EQ(names.size() + 1, last.size());
+            EXPECT_EQ(std::find(names.begin(), names.end(), QStringLiteral("pane1")) != names.end(),
+                      true);
+        }
+        last = names;
+    }
+    panes = at(300, 200);
+    EXPECT_EQ(Names(panes), (std::vector<QString>{"pane1", "pane2"}));
+    EXPECT_EQ(w->statusBar()->geometry().bottom(), w->rect().bottom());
+    // The zoom keeps its text whole beside the position.
+    const QLabel* zoom = w->Pane(2);
+    EXPECT_LE(zoom->fontMetrics().horizontalAdvance(zoom->text()), zoom->contentsRect().width());
+    // Wide again, all come back.
+    EXPECT_EQ(Names(at(1200, 750)).size(), 6u);
+    m_app.ExitInstance();
+}
+
 TEST_F(MainWindowTest, TheBandKeepsScrollingWhileHeldPastTheEdge) {
     CQtMainWindow* w = StartWithData("T1\r\nX01000Y01000\r\nX30000Y20000\r\n");
     ASSERT_NE(nullptr, w);

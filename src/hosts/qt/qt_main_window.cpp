@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <algorithm>
 #include <cctype>
 
+#include "hosts/qt/qt_status_bar.h"
 #include "hosts/qt/qt_text.h"
 #include "hosts/qt/qt_window_placement.h"
 #include "platform/cmd_target.h"
@@ -273,31 +275,39 @@ void CQtMainWindow::BuildToolBar() {
 void CQtMainWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    for (int i = 0; i < 6; ++i) {
-        auto* label = new QLabel(bar);
+    // The panes lay themselves out, so that in a narrow window they give way in turn rather
+    // than overlap; the prompts of commands show in the message pane (see event()).
+    m_statusPanes = new CStatusPanes(bar);
+    m_statusPanes->setObjectName(QStringLiteral("statusPanes"));
+    for (int i = 0; i < CStatusPanes::kPanes; ++i) {
+        QLabel* label = m_statusPanes->Pane(i);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
         label->setTextFormat(Qt::PlainText);
         label->setContentsMargins(4, 0, 4, 0);
-        m_panes[i] = label;
-        if (i == 0) {
-            label->setText(ToQString(LoadString(AFX_IDS_IDLEMESSAGE)));
-            bar->addWidget(label, 1);
-            continue;
-        }
-        const QString text = ToQString(LoadString(kPaneStrings[i]));
+        const QString text = ToQString(LoadString(i == 0 ? AFX_IDS_IDLEMESSAGE : kPaneStrings[i]));
         label->setText(text);
-        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        if (i > 0) label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         // Each pane is as wide as its initial text, as the panes of the status bar are
-        // sized once from their strings.
-        label->setFixedWidth(PaneWidth(*label, text));
-        bar->addPermanentWidget(label);
+        // sized once from their strings; the message pane keeps the idle text's room while
+        // an indicator can give way.
+        m_statusPanes->SetPlannedWidth(i, PaneWidth(*label, text));
     }
+    bar->addWidget(m_statusPanes, 1);
     // No portable way tells the lock keys' state; they show greyed until a key event says.
     for (int i = 3; i <= 5; ++i) SetLockIndicator(i, false);
 }
 
 QLabel* CQtMainWindow::Pane(int index) const {
-    return index >= 0 && index < 6 ? m_panes[index] : nullptr;
+    return index >= 0 && index < CStatusPanes::kPanes ? m_statusPanes->Pane(index) : nullptr;
+}
+
+bool CQtMainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // A command's prompt while it is pointed at, an empty one when it is left.
+        m_statusPanes->Pane(0)->SetPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void CQtMainWindow::SetLockIndicator(int pane, bool on) {
@@ -312,7 +322,7 @@ void CQtMainWindow::WatchView(QWidget* viewport) {
 bool CQtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_viewport &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
-        if (!statusBar()->currentMessage().isEmpty()) statusBar()->clearMessage();
+        m_statusPanes->Pane(0)->SetPrompt({});
         return QMainWindow::eventFilter(watched, event);
     }
     if (m_watchingKeys &&
@@ -383,7 +393,7 @@ void CQtMainWindow::SetCaption(const std::string& caption) {
 void CQtMainWindow::SetPaneText(int index, const std::string& text) {
     QLabel* label = Pane(index);
     if (!label) return;
-    if (index == 0) statusBar()->clearMessage();
+    if (index == 0) m_statusPanes->Pane(0)->SetPrompt({});
     label->setText(ToQString(text));
     if (label->isVisible()) label->repaint();
 }
@@ -391,10 +401,10 @@ void CQtMainWindow::SetPaneText(int index, const std::string& text) {
 void CQtMainWindow::SizePaneFor(int index, const std::vector<std::string>& texts) {
     QLabel* label = Pane(index);
     if (!label || index == 0) return;  // the message pane takes the room that is left
-    int width = label->minimumWidth();
+    int width = m_statusPanes->PlannedWidth(index);
     for (const std::string& text : texts)
         width = std::max(width, PaneWidth(*label, ToQString(text)));
-    label->setFixedWidth(width);
+    m_statusPanes->SetPlannedWidth(index, width);
 }
 
 std::string CQtMainWindow::GetPaneText(int index) const {

@@ -21,6 +21,7 @@ class QKeySequence;
 namespace tebo {
 
 class CFrameWnd;
+class CStatusPanes;
 
 class CQtMainWindow : public QMainWindow, public IFrameWindow {
     Q_OBJECT
@@ -56,6 +57,7 @@ class CQtMainWindow : public QMainWindow, public IFrameWindow {
     static QKeySequence KeySequence(std::string_view keys);
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,7 +76,7 @@ class CQtMainWindow : public QMainWindow, public IFrameWindow {
     bool m_watchingKeys = false;  // the lock keys' state is read from key events
     std::map<int, QAction*> m_actions;
     QToolBar* m_toolBar = nullptr;
-    std::array<QLabel*, 6> m_panes{};
+    CStatusPanes* m_statusPanes = nullptr;
     bool m_commandUIPending = false;  // an update is queued behind the current event
     int m_commandUIUpdates = 0;
     std::string m_caption;
