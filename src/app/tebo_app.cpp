@@ -4,7 +4,9 @@
 
 #include "app/about_dlg.h"
 #include "app/settings_commands.h"
+#include "document/drill_table_name.h"
 #include "document/file_modes.h"
+#include "document/recovery.h"
 #include "document/tebo_doc.h"
 #include "model/settings.h"
 #include "platform/document.h"
@@ -59,6 +61,7 @@ bool CTeboApp::InitInstance() {
     m_pView = dynamic_cast<CTeboView*>(GetView());
     if (!started) return false;
     GetMainWnd()->Window()->ShowAndUpdate();
+    if (CTeboDoc* doc = TheDocument()) OfferRecoveryFiles(*doc);
     return true;
 }
 
@@ -72,9 +75,8 @@ std::string CTeboApp::MakeDrillTableName() const {
     if (!frame) return {};
     std::string caption = frame->GetWindowText();
     if (caption.find("Untitled") != std::string::npos) return {};
-    std::size_t cut = caption.find_first_of(". ");
-    if (cut == std::string::npos || cut == 0) return {};
-    return caption.substr(0, cut) + ".dri";
+    if (caption.find_first_of(". ") == std::string::npos) return {};
+    return DrillTableNameFor(caption);
 }
 
 std::string CTeboApp::DrillTableFolder() const {

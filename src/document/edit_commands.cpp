@@ -69,6 +69,7 @@ void RunFrame(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc&)
         doc.SetModifiedFlag(true);
         doc.m_drillsModified = 1;
     }
+    doc.KeepRecoveryCurrent();
 }
 
 }  // namespace

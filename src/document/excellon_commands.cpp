@@ -73,6 +73,7 @@ void CTeboDoc::OnImportExcellon() {
     SetModifiedFlag(true);
     ApplyDrillTable();
     UpdateAllViews(nullptr);
+    KeepRecoveryCurrent();
 }
 
 }  // namespace tebo

@@ -1,13 +1,21 @@
 #include "document/tebo_doc.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/coefficient_dlg.h"
+#include "document/drill_table_name.h"
+#include "document/recovery.h"
 #include "io/drill_data_reader.h"
 #include "io/drill_data_writer.h"
 #include "io/drill_table_file.h"
 #include "model/settings.h"
 #include "platform/archive.h"
+#include "platform/atomic_file.h"
 #include "platform/format.h"
 #include "platform/frame_wnd.h"
+#include "platform/host.h"
+#include "platform/input_file.h"
 #include "platform/message_box.h"
 #include "platform/win_app.h"
 #include "resources/resource_ids.h"
@@ -75,6 +83,7 @@ void CTeboDoc::Serialize(CArchive& ar) {
     }
     ApplyDrillTable();
     UpdateAllViews(nullptr);
+    KeepRecoveryCurrent();
 }
 
 bool CTeboDoc::ReadLines(CArchive& ar) {
@@ -113,9 +122,30 @@ bool CTeboDoc::WriteLines(CArchive& ar) {
 
 bool CTeboDoc::OnSaveDocument(const std::string& path) {
     const FileMode mode = GetFileMode();
+    if (mode == FILE_MODE_DATA_SAVE && !BackUpBeforeSave(path)) return false;
     if (!CDocument::OnSaveDocument(path)) return false;
     if (mode == FILE_MODE_DATA_SAVE) m_dataModified = 0;
     if (mode == FILE_MODE_DRILLS_SAVE) m_drillsModified = 0;
+    KeepRecoveryCurrent();
+    return true;
+}
+
+bool CTeboDoc::BackUpBeforeSave(const std::string& path) {
+    if (!AppSettings().m_autoBackup) return true;
+    const std::string target = SaveTargetOf(path);
+    if (target.empty() || m_backedUp.count(target)) return true;
+    CInputFile file;
+    if (!file.Open(target)) return true;  // nothing there to keep (or not a regular file)
+    std::string bytes;
+    const bool read = file.ReadAll(bytes);
+    const std::string backup = path + ".bak";
+    IHost* host = AfxGetHost();
+    if (!read || !host || !host->WriteFileAtomic(backup, bytes)) {
+        AfxMessageBox(FormatString1(LoadString(IDS_BACKUP_FAILED), backup),
+                      MB_ICONEXCLAMATION | MB_OK);
+        return false;
+    }
+    m_backedUp.insert(target);
     return true;
 }
 
@@ -146,7 +176,53 @@ bool CTeboDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) return false;
     m_drillsModified = 0;
     m_dataModified = 0;
+    KeepRecoveryCurrent();
     return true;
+}
+
+void CTeboDoc::KeepRecoveryCurrent() {
+    if (!AppSettings().m_autoBackup || (!m_dataModified && !m_drillsModified)) {
+        if (m_pRecovery) m_pRecovery->Remove();
+        return;
+    }
+    if (!m_pRecovery) m_pRecovery = std::make_unique<CRecoveryKeeper>();
+    CRecoverySnapshot snapshot = TakeRecoverySnapshot(*m_pPcb, *m_pDrills);
+    snapshot.dataPath = m_dataPath;
+    snapshot.drillPath = m_drillPath;
+    snapshot.dataModified = m_dataModified;
+    snapshot.drillsModified = m_drillsModified;
+    m_pRecovery->Keep(std::move(snapshot));
+}
+
+void CTeboDoc::RestoreFromRecovery(CRecoverySnapshot snapshot, const std::string& path) {
+    {
+        CFileModeScope none(this, FILE_MODE_NONE);
+        DeleteContents();
+    }
+    RestoreRecovery(snapshot, *m_pPcb, *m_pDrills);
+    m_dataPath = snapshot.dataPath;
+    m_drillPath = snapshot.drillPath;
+    m_dataModified = snapshot.dataModified;
+    m_drillsModified = snapshot.drillsModified;
+    if (m_dataPath.empty()) {
+        m_strPathName.clear();
+        SetTitle(kUntitled);
+    } else {
+        SetPathName(m_dataPath, false);
+    }
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr);
+    if (!m_pRecovery) m_pRecovery = std::make_unique<CRecoveryKeeper>();
+    m_pRecovery->Adopt(path);
+    KeepRecoveryCurrent();
+}
+
+std::string CTeboDoc::RecoveryPath() const {
+    return m_pRecovery ? m_pRecovery->Path() : std::string();
+}
+
+void CTeboDoc::FlushRecovery() {
+    if (m_pRecovery) m_pRecovery->Flush();
 }
 
 bool CTeboDoc::SaveModified() {
@@ -176,23 +252,51 @@ void CTeboDoc::PointPathNameAt(const std::string& path) {
         SetPathName(path, false);
 }
 
-bool CTeboDoc::SaveWithMode(FileMode mode, const std::string& path, bool saveAs) {
+bool CTeboDoc::SaveWithMode(FileMode mode, const std::string& path, SaveKind kind) {
     CFileModeScope scope(this, mode);
     PointPathNameAt(path);
-    return saveAs ? DoSave(std::string()) : DoFileSave();
+    switch (kind) {
+        case SaveKind::Save:
+            return DoFileSave();
+        case SaveKind::SaveAs:
+            return DoSave(std::string());
+        case SaveKind::Here:
+            return DoSave(path);
+    }
+    return false;
 }
 
 bool CTeboDoc::SaveData(bool saveAs) {
-    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, saveAs)) return false;
+    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, saveAs ? SaveKind::SaveAs : SaveKind::Save))
+        return false;
     m_dataPath = m_strPathName;  // a later Save goes where this one went
+    SaveDrillsBesideData();
     return true;
 }
 
-bool CTeboDoc::SaveDrills(bool saveAs) {
+void CTeboDoc::SaveDrillsBesideData() {
+    if (!AppSettings().m_autoDriSave || !m_drillsModified || !HasDrills()) return;
+    const std::string name = DrillTableNameFor(FileNameOf(m_dataPath));
+    if (name.empty()) return;
+    const std::string folder = FolderOf(m_dataPath);
+    const std::string target = folder.empty() ? name : folder + "/" + name;
+    // A new file is written at once; one there that may not be replaced makes the save ask
+    // for a name, as Save does.
+    std::error_code ec;
+    const bool there =
+        std::filesystem::exists(target, ec) || std::filesystem::is_symlink(target, ec);
+    const SaveKind kind = !there || MayReplace(target) ? SaveKind::Here : SaveKind::SaveAs;
+    // The document stays named after the data just written.
+    const std::string dataPathName = m_strPathName;
+    SaveDrills(kind, target);
+    SetPathName(dataPathName, false);
+}
+
+bool CTeboDoc::SaveDrills(SaveKind kind, const std::string& path) {
     // Saving the drill table leaves the caption naming the data.
     CFrameWnd* frame = AfxGetApp() ? AfxGetApp()->GetMainWnd() : nullptr;
     const std::string caption = frame ? frame->GetWindowText() : std::string();
-    const bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, m_drillPath, saveAs);
+    const bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, path, kind);
     if (saved) m_drillPath = m_strPathName;
     if (frame) frame->SetWindowText(caption);
     return saved;
@@ -205,10 +309,10 @@ bool CTeboDoc::OnFileSaveAs() {
     return SaveData(true);
 }
 bool CTeboDoc::OnFileSaveDrills() {
-    return SaveDrills(false);
+    return SaveDrills(SaveKind::Save, m_drillPath);
 }
 bool CTeboDoc::OnFileSaveDrillsAs() {
-    return SaveDrills(true);
+    return SaveDrills(SaveKind::SaveAs, m_drillPath);
 }
 
 }  // namespace tebo

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "document/file_modes.h"
@@ -15,6 +16,8 @@ namespace tebo {
 
 class CArchive;
 class CHoleSet;
+class CRecoveryKeeper;
+struct CRecoverySnapshot;
 
 class CTeboDoc : public CDocument {
   public:
@@ -68,6 +71,17 @@ class CTeboDoc : public CDocument {
         OnCommand(id, std::move(handler), std::move(update));
     }
 
+    // After every change of the board, the drill table or their flags: with the backup
+    // setting on and something unsaved, the recovery file is brought up to date in the
+    // background; otherwise this run's recovery file, if any, is removed.
+    void KeepRecoveryCurrent();
+    // Takes up a recovery file of a run that ended: its board and drill table become this
+    // document's, as unsaved changes of the file they came from, and the file this run's.
+    void RestoreFromRecovery(CRecoverySnapshot snapshot, const std::string& path);
+    // This run's recovery file (empty while it has none), and a wait until it is written.
+    std::string RecoveryPath() const;
+    void FlushRecovery();
+
     // Enabling rules.
     bool HasSets() const { return !m_pPcb->IsEmpty(); }
     bool HasDrills() const { return !m_pDrills->IsEmpty(); }
@@ -81,12 +95,23 @@ class CTeboDoc : public CDocument {
     void OnImportExcellon();
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);
-    bool SaveWithMode(FileMode mode, const std::string& path, bool saveAs);
+    // Save (to the path when it may be replaced, else asking), save as (asking), or a write
+    // to the path as it stands.
+    enum class SaveKind { Save, SaveAs, Here };
+    bool SaveWithMode(FileMode mode, const std::string& path, SaveKind kind);
     // Save or save as of the data, or of the drill table; the path follows the file written.
     bool SaveData(bool saveAs);
-    bool SaveDrills(bool saveAs);
+    bool SaveDrills(SaveKind kind, const std::string& path);
+    // Before the first save of this run that replaces a data file, with the backup setting
+    // on: the file as it was kept beside it as NAME.bak. False when that cannot be written.
+    bool BackUpBeforeSave(const std::string& path);
+    // After a data save, with the setting on: a modified drill table saved beside the data,
+    // under the name the automatic load reads.
+    void SaveDrillsBesideData();
 
     FileMode m_fileMode = FileMode::FILE_MODE_NONE;
+    std::set<std::string> m_backedUp;  // data files whose backup this run has written
+    std::unique_ptr<CRecoveryKeeper> m_pRecovery;
 };
 
 // The hint of the update notice after the zoom was set back (ClearData).

@@ -117,6 +117,42 @@ bool MayReplace(const std::string& path) {
     return !target.empty() && ::stat(target.c_str(), &st) == 0 && Replaceable(target, st);
 }
 
+namespace {
+
+// Writes bytes into a new temporary file beside target and renames it over target. With
+// privateMode the file gets mode 0600 whatever it replaces; otherwise a replaced file's
+// permissions (old, when exists) are kept.
+bool ReplaceThroughTemporary(const std::string& target, std::string_view bytes, bool exists,
+                             const struct stat& old, bool privateMode) {
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TemporaryName(target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                    privateMode ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
+    }
+    if (fd < 0) return false;
+
+    bool ok = true;
+    if (privateMode) {
+        ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    } else if (exists) {
+        // The new file takes the place of the old one with its permissions (and, for root,
+        // its owner), where the file system keeps them.
+        if (::geteuid() == 0) (void)::fchown(fd, old.st_uid, old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
+    }
+    ok = ok && WriteAll(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     const std::string target = SaveTargetOf(path);
     if (target.empty() || target.back() == '/') return false;
@@ -125,29 +161,21 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return false;
     if (exists && !Replaceable(target, old)) return false;
+    return ReplaceThroughTemporary(target, bytes, exists, old, false);
+}
 
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryName(target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                    0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
+bool WritePrivateFileAtomic(const std::string& path, std::string_view bytes) {
+    if (path.empty() || path.back() == '/') return false;
+    // Nothing at the name is followed: a link planted there is replaced by the new file, and
+    // anything else that is not a regular file of this user stays.
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0) {
+        if (!S_ISLNK(old.st_mode) && (!S_ISREG(old.st_mode) || old.st_uid != ::geteuid()))
+            return false;
+    } else if (errno != ENOENT) {
+        return false;
     }
-    if (fd < 0) return false;
-
-    if (exists) {
-        // The new file takes the place of the old one with its permissions (and, for root,
-        // its owner), where the file system keeps them.
-        if (::geteuid() == 0) (void)::fchown(fd, old.st_uid, old.st_gid);
-        (void)::fchmod(fd, old.st_mode & 07777);
-    }
-    bool ok = WriteAll(fd, bytes);
-    ok = ok && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    return ReplaceThroughTemporary(path, bytes, false, old, true);
 }
 
 }  // namespace tebo

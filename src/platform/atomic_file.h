@@ -15,6 +15,12 @@ namespace tebo {
 // Returns false on any failure.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
+// The same replacement for a file the program keeps for itself (in a folder of its own): the
+// new file has mode 0600, and the name itself is replaced, never followed, so a symbolic link
+// found there is replaced and what it names is left alone. A folder or a file of another user
+// at the name stays. Returns false on any failure.
+bool WritePrivateFileAtomic(const std::string& path, std::string_view bytes);
+
 // Whether WriteFileAtomic may replace the file that path names now: it is there (after every
 // symbolic link) as a regular file, its permissions allow writing to it (for root at least
 // one write bit), and the system lets this process write to it. Save writes to a file only

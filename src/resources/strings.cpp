@@ -72,6 +72,8 @@ constexpr Entry kStrings[] = {
     {33015, "Posuv meší než 10 mm ! Pokračovat ?"},
     {33016, "Panel by měl víc než %1 děr, tolik se do paměti nevejde. Data nebyla změněna."},
     {33017, "Na panel nestačí paměť, data nebyla změněna."},
+    {33050, "Obnovit neuložená data souboru %1 z %2 ?"},
+    {33051, "Záložní soubor %1 nelze zapsat, soubor nebyl uložen."},
     {33000, "Vrták T%1 není definován, operace nebude provedena."},
     {33003, "Nejsou načteny žádné diry, operace nebude provedena"},
     {33004, "Nejsou načteny vrtáky, operace nebude provedena"},

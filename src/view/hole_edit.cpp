@@ -66,6 +66,7 @@ void CTeboView::EditHole(CHoleSet* s, CHole* h) {
             markModified();
         }
     }
+    if (changed && doc->m_dataModified) doc->KeepRecoveryCurrent();
     if (changed && m_pWnd) m_pWnd->Invalidate();
 }
 

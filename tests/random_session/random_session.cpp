@@ -160,6 +160,8 @@ Outcome Run(const Options& o, const fs::path& script) {
         ::setenv("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1:exitcode=86", 1);
         if (!o.suppressions.empty())
             ::setenv("LSAN_OPTIONS", ("suppressions=" + o.suppressions).c_str(), 1);
+        // What the program keeps between runs stays in the session's folder.
+        ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
         ::execl(o.runner.c_str(), o.runner.c_str(), script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }

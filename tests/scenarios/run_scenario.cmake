@@ -17,6 +17,8 @@ if(fixtures)
   file(COPY ${fixtures} DESTINATION ${work})
 endif()
 file(COPY ${SCRIPT} DESTINATION ${work})
+# What the program keeps between runs stays in the scratch folder.
+set(ENV{XDG_STATE_HOME} ${work}/state)
 execute_process(COMMAND ${RUNNER} ${ARGS} ${work}/${name}.tebo
                 WORKING_DIRECTORY ${work}
                 OUTPUT_VARIABLE actual RESULT_VARIABLE status)
