@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace tebo {
 namespace {
 
@@ -22,25 +24,11 @@ namespace fs = std::filesystem;
 
 class KilledRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("tebo-killed-" + std::to_string(::getpid()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_scratch.Path(name); }
     void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
+        m_scratch.Write(name, bytes);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string Read(const std::string& name) const { return m_scratch.Read(name); }
     std::vector<std::string> StateFiles() const {
         std::vector<std::string> out;
         std::error_code ec;
@@ -87,7 +75,7 @@ class KilledRun : public ::testing::Test {
         return lines;
     }
 
-    fs::path m_dir;
+    test::ScratchFolder m_scratch{"tebo-killed"};
 };
 
 TEST_F(KilledRun, NextRunRestoresTheBoardByteForByte) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/atomic_file.h"
+#include "support/scratch_folder.h"
 
 namespace tebo {
 namespace {
@@ -22,18 +23,7 @@ namespace fs = std::filesystem;
 
 class PrivateFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        static int counter = 0;
-        m_dir = fs::temp_directory_path() /
-                ("tebo-private-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_scratch.Path(name); }
     static unsigned Mode(const std::string& path) {
         struct stat st {};
         ::lstat(path.c_str(), &st);
@@ -45,7 +35,7 @@ class PrivateFolderTest : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
-    fs::path m_dir;
+    test::ScratchFolder m_scratch{"tebo-private"};
 };
 
 TEST_F(PrivateFolderTest, StateFolderFollowsTheEnvironment) {

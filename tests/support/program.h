@@ -14,30 +14,20 @@
 #include "hosts/script/headless_host.h"
 #include "model/settings.h"
 #include "platform/frame_wnd.h"
+#include "support/scratch_folder.h"
 #include "support/transcript.h"
 
 namespace tebo::test {
 
 class Program {
   public:
-    Program() {
-        AppSettings() = CSettings{};
-        static int counter = 0;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("tebo-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    ~Program() {
-        m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    Program() { AppSettings() = CSettings{}; }
+    ~Program() { m_app.reset(); }
 
     // Starts the program, with a file named on the command line or none.
     bool Start(const std::string& file = "") {
         m_app = std::make_unique<CTeboApp>();
-        m_app->SetCurrentFolder(m_dir.string());
+        m_app->SetCurrentFolder(m_dir.Folder());
         m_app->SetCommandLineFile(file.empty() ? file : Path(file));
         return m_app->InitInstance();
     }
@@ -47,17 +37,11 @@ class Program {
     CTeboDoc& Doc() { return *TheDocument(); }
     std::string Caption() { return m_app->GetMainWnd()->GetWindowText(); }
 
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_dir.Path(name); }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-        return Path(name);
+        return m_dir.Write(name, bytes);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string Read(const std::string& name) const { return m_dir.Read(name); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 
     // Opens drill data with the Open command, typing the coefficient into its dialog.
@@ -80,7 +64,7 @@ class Program {
     std::vector<std::string> Messages() const { return test::MessageLines(m_host.Transcript()); }
 
   private:
-    std::filesystem::path m_dir;
+    ScratchFolder m_dir{"tebo-test"};
     CHeadlessHost m_host;  // outlives the application
     std::unique_ptr<CTeboApp> m_app;
 };
