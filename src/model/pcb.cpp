@@ -7,6 +7,7 @@
 #include "model/drill_set.h"
 #include "model/extent.h"
 #include "model/settings.h"
+#include "model/tool_palette.h"
 
 namespace tebo {
 
@@ -105,7 +106,7 @@ void CPcb::ApplyDrillTable(const CDrillSet* drills, const CSettings& settings) {
         if (drills) {
             const int diameter = drills->FindDiameter(s->m_tool);
             if (diameter != -1) {
-                color = settings.m_holeColor;
+                color = settings.m_multiColor ? ToolColor(s->m_tool) : settings.m_holeColor;
                 radius = diameter / 2;
             }
         }

@@ -66,7 +66,8 @@ class CPcb : public CObList<CHoleSet> {
     void ShowAllSets();
     void HideAllSets();
     // Colour and drawing radius of every set from the drill table (none: every tool is
-    // undefined) and the colour and size settings.
+    // undefined) and the colour and size settings; with the multi-colour setting a tool with a
+    // diameter takes its palette colour (ToolColor).
     void ApplyDrillTable(const CDrillSet* drills, const CSettings& settings);
     // Clears the selection of every hole, hidden sets included; with redraw the board is
     // painted at once (DrawBoard).

@@ -16,9 +16,9 @@ struct CSettings {
     COLORREF m_holeColor = RGB(0, 0, 255);      // sets whose tool has a diameter
     COLORREF m_selColor = RGB(255, 255, 0);     // selected holes; sets of undefined tools
     std::int32_t m_autoDriLoad = 0;             // read the matching drill table after Open
-    std::int32_t m_autoDriSave = 0;             // stored and edited only
-    std::int32_t m_autoBackup = 0;              // stored and edited only
-    std::int32_t m_multiColor = 0;              // stored and edited only
+    std::int32_t m_autoDriSave = 0;             // a data save also saves the drill table
+    std::int32_t m_autoBackup = 0;              // backup, and recovery file of every edit
+    std::int32_t m_multiColor = 0;              // each tool with a diameter its own colour
     std::int32_t m_undefSize = 50;              // diameter in mils of a tool without one
     std::int32_t m_cUnits = 0;                  // status-bar position: 0 mils, 1 millimetres
     std::int32_t m_runCount = 0;                // runs so far

@@ -209,6 +209,7 @@ void CDialogState::ResetContent(int id) {
     CControlState* c = Find(id);
     if (!c || !c->IsList()) return;
     c->items.clear();
+    c->itemColors.clear();
     c->curSel = -1;
     c->topIndex = 0;
     if (c->HasEditField()) c->text.clear();  // as a window's combo box does
@@ -224,6 +225,7 @@ int CDialogState::AddString(int id, const std::string& text) {
             [](const std::string& a, const std::string& b) { return LessNoCase(a, b); });
     const int index = static_cast<int>(pos - c->items.begin());
     c->items.insert(pos, text);
+    if (!c->itemColors.empty()) c->itemColors.insert(c->itemColors.begin() + index, std::nullopt);
     // Adding a line selects nothing and keeps the selected line selected.
     if (c->curSel >= index) ++c->curSel;
     return index;
@@ -303,6 +305,21 @@ void CDialogState::SetItemColor(int id, COLORREF color) {
 std::optional<COLORREF> CDialogState::GetItemColor(int id) const {
     const CControlState* c = Find(id);
     return c ? c->color : std::nullopt;
+}
+
+void CDialogState::SetLineColor(int id, int index, COLORREF color) {
+    CControlState* c = Find(id);
+    if (!c || c->kind != CtrlKind::ListBox || index < 0 ||
+        index >= static_cast<int>(c->items.size()))
+        return;
+    c->itemColors.resize(c->items.size());
+    c->itemColors[static_cast<std::size_t>(index)] = color;
+}
+
+std::optional<COLORREF> CDialogState::GetLineColor(int id, int index) const {
+    const CControlState* c = Find(id);
+    if (!c || index < 0 || index >= static_cast<int>(c->itemColors.size())) return std::nullopt;
+    return c->itemColors[static_cast<std::size_t>(index)];
 }
 
 void CDialogState::SetRange(int id, int lower, int upper) {

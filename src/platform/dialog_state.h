@@ -28,6 +28,8 @@ struct CControlState {
     int rangeLo = 0, rangeHi = 100, pos = 0;
     int limit = 0;                  // characters the operator can type; 0: no limit
     std::optional<COLORREF> color;  // the colour of a custom control, once given
+    // The colour mark of each line of a list, where one was given (as long as items, or empty).
+    std::vector<std::optional<COLORREF>> itemColors;
 
     bool IsList() const { return kind == CtrlKind::ListBox || kind == CtrlKind::ComboBox; }
     bool IsSorted() const;
@@ -149,6 +151,9 @@ class CDialogState {
     // The colour of a custom control (swatches, previews); other kinds have none.
     void SetItemColor(int id, COLORREF color);
     std::optional<COLORREF> GetItemColor(int id) const;
+    // The colour mark shown beside line index of a list box; none until one is given.
+    void SetLineColor(int id, int index, COLORREF color);
+    std::optional<COLORREF> GetLineColor(int id, int index) const;
 
     // Progress bars.
     void SetRange(int id, int lower, int upper);

@@ -192,6 +192,11 @@ void CStateDialogWindow::SetItemColor(int id, COLORREF color) {
     ShowChange(id, DialogChange::Color, -1);
 }
 
+void CStateDialogWindow::SetLineColor(int id, int index, COLORREF color) {
+    m_state.SetLineColor(id, index, color);
+    if (m_state.GetLineColor(id, index)) ShowChange(id, DialogChange::LineColor, index);
+}
+
 void CStateDialogWindow::SetRange(int id, int lower, int upper) {
     m_state.SetRange(id, lower, upper);
     ShowChange(id, DialogChange::Progress, -1);

@@ -25,6 +25,7 @@ enum class DialogChange {
     Enabled,
     Shown,
     Color,
+    LineColor,  // the colour mark of the line at index
     Progress,
     Caption,  // of the dialog (id 0)
 };
@@ -79,6 +80,7 @@ class CStateDialogWindow : public IDialogWindow {
     bool IsItemShown(int id) const override { return m_state.IsShown(id); }
     void SetItemColor(int id, COLORREF color) override;
     COLORREF GetItemColor(int id) const override { return m_state.GetItemColor(id).value_or(0); }
+    void SetLineColor(int id, int index, COLORREF color) override;
     void SetRange(int id, int lower, int upper) override;
     void SetPos(int id, int pos) override;
     void SetCaption(const std::string& caption) override;
@@ -90,7 +92,7 @@ class CStateDialogWindow : public IDialogWindow {
     void Initialise();
     // Passes a notification to the dialog object.
     virtual void Notify(int id, int code) { m_dialog.Notify(id, code); }
-    // Shows one change; index is the line of ItemAdded.
+    // Shows one change; index is the line of ItemAdded and LineColor.
     virtual void ShowChange(int id, DialogChange what, int index) = 0;
 
   private:

@@ -56,6 +56,8 @@ class IDialogWindow {
     // until one is given.
     virtual void SetItemColor(int id, COLORREF color) = 0;
     virtual COLORREF GetItemColor(int id) const = 0;
+    // A colour mark beside line index of a list box.
+    virtual void SetLineColor(int id, int index, COLORREF color) = 0;
 
     // Progress bars.
     virtual void SetRange(int id, int lower, int upper) = 0;

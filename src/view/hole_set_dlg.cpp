@@ -50,6 +50,7 @@ bool CHoleSetDlg::OnInitDialog() {
                          HoleSetLine(s->m_tool, d, static_cast<long long>(s->GetCount())));
         }
     }
+    ShowLineColors();
     ShowSet(0);
     if (w) w->SetCurSel(IDC_SETS_LIST, 0);
     UpdateData(false);
@@ -116,12 +117,21 @@ void CHoleSetDlg::OnColor() {
     CColorPicker picker(s->m_color, this);
     if (picker.DoModal() != IDOK || picker.GetColor() == s->m_color) return;
     s->SetColor(picker.GetColor());
+    ShowLineColors();
     Repaint();
 }
 
 void CHoleSetDlg::OnStandardColors() {
     m_pPcb->ApplyDrillTable(m_pDrills, AppSettings());
+    ShowLineColors();
     Repaint();
+}
+
+void CHoleSetDlg::ShowLineColors() {
+    IDialogWindow* w = Window();
+    if (!w || !AppSettings().m_multiColor) return;
+    int line = 0;
+    for (const CHoleSet* s : *m_pPcb) w->SetLineColor(IDC_SETS_LIST, line++, s->m_color);
 }
 
 void CHoleSetDlg::Repaint() {

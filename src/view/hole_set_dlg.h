@@ -37,6 +37,8 @@ class CHoleSetDlg : public CDialog {
     void ShowAll(bool show);
     void OnColor();
     void OnStandardColors();
+    // With each tool in a colour of its own, every line shows its set's colour.
+    void ShowLineColors();
     void Repaint();
 
     CPcb* m_pPcb;

@@ -616,6 +616,13 @@ void CQtDialog::ShowChange(int id, DialogChange what, int index) {
         case DialogChange::Color:
             ShowColor(*w, *c);
             break;
+        case DialogChange::LineColor:
+            if (w->list && w->list->item(index))
+                if (const std::optional<COLORREF> color = State().GetLineColor(id, index))
+                    w->list->item(index)->setData(
+                        kLineColorRole,
+                        QColor(GetRValue(*color), GetGValue(*color), GetBValue(*color)));
+            break;
         case DialogChange::Progress:
             ShowProgress(*w, *c);
             break;

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 
 // The face is linked from a static library: its registration must be asked for.
 static void InitFontResources() {
@@ -79,6 +80,17 @@ void CTabbedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(opt.font);
     painter->setClipRect(opt.rect);
     painter->drawText(rect, text, TextOption());
+    const QVariant mark = index.data(kLineColorRole);
+    if (mark.canConvert<QColor>()) {
+        // A square of the line's height less a margin, outlined so that a light colour
+        // shows on the highlight too.
+        const int side = std::max(4, opt.rect.height() - 2 * margin);
+        const QRect square(opt.rect.right() - margin - side + 1,
+                           opt.rect.top() + (opt.rect.height() - side) / 2, side, side);
+        painter->fillRect(square, mark.value<QColor>());
+        painter->setPen(opt.palette.color(group, QPalette::Text));
+        painter->drawRect(square.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
 }
 

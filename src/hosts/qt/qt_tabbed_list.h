@@ -12,7 +12,10 @@ namespace tebo {
 // and question mark are of one width, with blanks half as wide as a digit.
 QFont TabbedListFont(const QFont& dialogFont);
 
-// Draws each line with its tabs expanded to the tab stops.
+// The role of a line's colour mark (a QColor), drawn at the line's right end.
+inline constexpr int kLineColorRole = Qt::UserRole + 1;
+
+// Draws each line with its tabs expanded to the tab stops, and its colour mark.
 class CTabbedItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:

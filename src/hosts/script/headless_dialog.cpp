@@ -6,6 +6,12 @@ namespace tebo {
 
 namespace {
 
+// A colour as the transcript writes it: r,g,b.
+std::string ColorText(COLORREF color) {
+    return std::to_string(GetRValue(color)) + "," + std::to_string(GetGValue(color)) + "," +
+           std::to_string(GetBValue(color));
+}
+
 const char* KindName(CtrlKind k) {
     switch (k) {
         case CtrlKind::Static:
@@ -46,9 +52,7 @@ std::string ControlLine(const CDialogState& state, const CControlState& c) {
                 std::to_string(c.pos);
     if (c.IsList())
         line += " sel " + std::to_string(c.curSel) + " top " + std::to_string(c.topIndex);
-    if (c.color)
-        line += " color " + std::to_string(GetRValue(*c.color)) + "," +
-                std::to_string(GetGValue(*c.color)) + "," + std::to_string(GetBValue(*c.color));
+    if (c.color) line += " color " + ColorText(*c.color);
     if (!c.shown) line += " hidden";
     if (!c.enabled) line += " disabled";
     return line;
@@ -83,8 +87,12 @@ std::vector<std::string> CHeadlessDialog::Describe() const {
     std::vector<std::string> out;
     for (const CControlState& c : state.Controls()) {
         out.push_back(ControlLine(state, c));
-        for (std::size_t i = 0; i < c.items.size(); ++i)
-            out.push_back("    line " + std::to_string(i) + " " + QuoteText(c.items[i]));
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            std::string line = "    line " + std::to_string(i) + " " + QuoteText(c.items[i]);
+            if (i < c.itemColors.size() && c.itemColors[i])
+                line += " color " + ColorText(*c.itemColors[i]);
+            out.push_back(line);
+        }
     }
     std::string focus = "  focus " + std::to_string(state.Focus());
     if (const CControlState* f = state.Find(state.Focus()); f && f->kind == CtrlKind::Edit)
