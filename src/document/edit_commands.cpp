@@ -9,6 +9,7 @@
 #include "document/tebo_doc.h"
 #include "model/settings.h"
 #include "operations/control_holes_dlg.h"
+#include "operations/gcode_board_export.h"
 #include "operations/lpkf_board_export.h"
 #include "operations/order_number_dlg.h"
 #include "operations/pre_drilling_dlg.h"
@@ -154,6 +155,8 @@ void CTeboDoc::RegisterEditCommands() {
         ID_EXPORT_LPKF, [exportFiles] { exportFiles(false); }, setsAndDrills);
     OnCommand(
         ID_EXPORT_HPGL, [exportFiles] { exportFiles(true); }, setsAndDrills);
+    OnCommand(
+        ID_EXPORT_GCODE, [this] { ExportGcode(*m_pPcb, *m_pDrills, m_dataPath); }, setsAndDrills);
 }
 
 }  // namespace tebo

@@ -1,6 +1,5 @@
 #include "io/excellon_writer.h"
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
@@ -8,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "io/fixed_decimal.h"
 #include "io/lpkf_export.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
@@ -18,26 +18,6 @@
 namespace tebo {
 
 namespace {
-
-// value / 10^decimals with every decimal written: "-1.2700".
-void PutFixed(std::string& out, std::int64_t value, int decimals) {
-    char buffer[32];
-    std::uint64_t u =
-        value < 0 ? 0ull - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::uint64_t scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    if (value < 0) out += '-';
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, u / scale).ptr;
-    out.append(buffer, end);
-    out += '.';
-    std::uint64_t fraction = u % scale;
-    char digits[24];
-    for (int i = decimals - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
-    out.append(digits, static_cast<std::size_t>(decimals));
-}
 
 // A coordinate in mils: 0.0001 mm or 0.001 inch exactly.
 void PutCoordinate(std::string& out, std::int32_t mils, bool metric) {

@@ -7,8 +7,9 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
     for (const auto* group :
          {&FileDialogTemplates(), &EditDialogTemplates(), &ViewDialogTemplates(),
           &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates(),
-          &ExcellonDialogTemplates(), &InfoDialogTemplates(), &HoleDialogTemplates(),
-          &SettingsDialogTemplates(), &ColorDialogTemplates(), &HoleSetDialogTemplates()})
+          &ExcellonDialogTemplates(), &GcodeDialogTemplates(), &InfoDialogTemplates(),
+          &HoleDialogTemplates(), &SettingsDialogTemplates(), &ColorDialogTemplates(),
+          &HoleSetDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

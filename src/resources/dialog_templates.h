@@ -14,6 +14,7 @@ const std::vector<CDialogTemplate>& TidyDialogTemplates();
 const std::vector<CDialogTemplate>& PathDialogTemplates();
 const std::vector<CDialogTemplate>& AddDialogTemplates();
 const std::vector<CDialogTemplate>& ExcellonDialogTemplates();
+const std::vector<CDialogTemplate>& GcodeDialogTemplates();
 const std::vector<CDialogTemplate>& InfoDialogTemplates();
 const std::vector<CDialogTemplate>& HoleDialogTemplates();
 const std::vector<CDialogTemplate>& SettingsDialogTemplates();
