@@ -15,16 +15,31 @@ packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libqt6gui6 q
           libqt6opengl6 qt6-gtk-platformtheme qt6-translations-l10n shared-mime-info locales
           fontconfig fonts-dejavu-core clang libclang-rt-14-dev clang-format qt6-svg-dev libqt6svg6
           librsvg2-bin desktop-file-utils)
+# LinuxCNC's G-code interpreter rs274 reads the exported G-code programmes in the tests; it is
+# installed without the packages it only recommends (a whole machine-control desktop).
+bare_packages=(linuxcnc-uspace)
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
+    installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_bare=()
+for p in "${bare_packages[@]}"; do
+    installed "$p" || missing_bare+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_bare[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_bare[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+if [ ${#missing_bare[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing_bare[@]}"
+fi

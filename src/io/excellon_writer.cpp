@@ -1,19 +1,16 @@
 #include "io/excellon_writer.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "io/export_file.h"
 #include "io/fixed_decimal.h"
 #include "io/lpkf_export.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/format.h"
-#include "platform/host.h"
-#include "platform/message_box.h"
 
 namespace tebo {
 
@@ -76,27 +73,11 @@ std::string WriteExcellon(const CPcb& pcb, const CDrillSet& drills, bool metric,
 
 bool ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
                     bool metric, int undefinedDiameter) {
-    if (pathName.empty()) {
-        AfxMessageBox("Nelze zjistit název souboru s daty !", MB_ICONSTOP | MB_OK);
-        return false;
-    }
-    for (const CHoleSet* s : pcb)
-        if (!s->IsEmpty() && drills.FindDiameter(s->m_tool) == -1)
-            AfxMessageBox(Format("Neznámý průměr vrtáku T%d !", s->m_tool),
-                          MB_ICONEXCLAMATION | MB_OK);
+    if (!HasExportName(pathName)) return false;
+    WarnOfUnknownDiameters(pcb, drills);
     const std::string name = ExportPrefix(pathName) + ".xln";
-    std::error_code ec;
-    if (std::filesystem::exists(name, ec) &&
-        AfxMessageBox(Format("Soubor %s \nuž existuje. Přepsat ?", name.c_str()),
-                      MB_ICONQUESTION | MB_YESNO) != IDYES)
-        return true;
-    IHost* host = AfxGetHost();
-    if (!host ||
-        !host->WriteFileAtomic(name, WriteExcellon(pcb, drills, metric, undefinedDiameter))) {
-        AfxMessageBox(Format("Soubor %s nelze zapsat.", name.c_str()), MB_ICONEXCLAMATION | MB_OK);
-        return false;
-    }
-    return true;
+    if (!MayReplaceFile(name)) return true;
+    return WriteExportFile(name, WriteExcellon(pcb, drills, metric, undefinedDiameter));
 }
 
 }  // namespace tebo

@@ -9,7 +9,6 @@
 #include "io/fixed_decimal.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
-#include "platform/program_identity.h"
 
 namespace tebo {
 
@@ -185,7 +184,7 @@ std::string WriteGcode(const CPcb& pcb, const CDrillSet& drills, const CGcodeOpt
     const std::string depth = GcodeNumberText(options.depthZ);
     const std::string change = GcodeNumberText(options.changeZ);
     const std::string peck = GcodeNumberText(options.peck);
-    PutComment(out, {"tebo ", kVersion, ": vrtaci program v G-kodu"});
+    PutComment(out, {"tebo: vrtaci program v G-kodu"});
     PutComment(out, {"data: ", dataName});
     PutComment(out, {"rizeni ", ControllerName(options.controller), ", jednotky ", unit});
     PutComment(out, {"Z bezpecna ", safe, ", hloubka ", depth, ", vymena nastroje ", change});

@@ -98,26 +98,27 @@ void CGcodeExportDlg::Load() {
     m_units = number("units", 0, 1);
     m_mirror = number("mirror", 0, 1);
     m_shift = number("shift", 0, 1);
-    for (int i = 0; i < kGcodeFieldCount; ++i) {
-        const double def = DefaultValue(kFields[i], m_units);
-        m_fields[i] = GcodeNumberText(def);
-        if (p)
-            m_fields[i] =
-                p->GetProfileString(kSection, EntryName(kFields[i], m_units), m_fields[i]);
-        m_written[i] = m_fields[i];
-        if (!ParseGcodeNumber(m_fields[i], m_exact[i])) m_exact[i] = def;
-    }
+    for (int units = 0; units < 2; ++units)
+        for (int i = 0; i < kGcodeFieldCount; ++i) {
+            std::string& kept = m_kept[units][i];
+            kept = GcodeNumberText(DefaultValue(kFields[i], units));
+            if (p) kept = p->GetProfileString(kSection, EntryName(kFields[i], units), kept);
+        }
+    m_fields = m_kept[m_units];
     m_shownUnits = m_units;
 }
 
-void CGcodeExportDlg::Save() const {
+void CGcodeExportDlg::Save() {
     if (!m_pProfile) return;
+    m_kept[m_units] = m_fields;
     m_pProfile->WriteProfileInt(kSection, "controller", m_controller);
     m_pProfile->WriteProfileInt(kSection, "units", m_units);
     m_pProfile->WriteProfileInt(kSection, "mirror", m_mirror);
     m_pProfile->WriteProfileInt(kSection, "shift", m_shift);
-    for (int i = 0; i < kGcodeFieldCount; ++i)
-        m_pProfile->WriteProfileString(kSection, EntryName(kFields[i], m_units), m_fields[i]);
+    for (int units = 0; units < 2; ++units)
+        for (int i = 0; i < kGcodeFieldCount; ++i)
+            m_pProfile->WriteProfileString(kSection, EntryName(kFields[i], units),
+                                           m_kept[units][i]);
 }
 
 bool CGcodeExportDlg::OnInitDialog() {
@@ -152,20 +153,25 @@ void CGcodeExportDlg::OnCommand(int id, int code) {
 }
 
 void CGcodeExportDlg::SwitchUnits() {
-    const double factor = m_units == 1 ? 1.0 / kMmPerInch : kMmPerInch;
+    const int from = m_shownUnits, to = m_units;
+    const double factor = to == 1 ? 1.0 / kMmPerInch : kMmPerInch;
     for (int i = 0; i < kGcodeFieldCount; ++i) {
-        if (!kFields[i].length) continue;
         double value = 0;
-        // The field as the dialog wrote it keeps its exact value; a typed one is read.
-        if (m_fields[i] == m_written[i])
-            value = m_exact[i];
-        else if (!ParseGcodeNumber(m_fields[i], value))
-            continue;  // not a number: left as typed, for the operator to correct
-        m_exact[i] = value * factor;
-        m_fields[i] = GcodeNumberText(m_exact[i]);
-        m_written[i] = m_fields[i];
+        if (!ParseGcodeNumber(m_fields[i], value)) continue;  // left as typed, to be corrected
+        m_kept[from][i] = GcodeNumberText(value);
+        if (!kFields[i].length) {
+            m_kept[to][i] = m_fields[i];
+            continue;
+        }
+        const std::string converted = GcodeNumberText(value * factor);
+        double kept = 0;
+        // The kept value of the new unit where it is this value, rounded in either unit.
+        const bool same = ParseGcodeNumber(m_kept[to][i], kept) &&
+                          (GcodeNumberText(kept) == converted ||
+                           GcodeNumberText(kept / factor) == m_kept[from][i]);
+        m_fields[i] = same ? m_kept[to][i] : converted;
     }
-    m_shownUnits = m_units;
+    m_shownUnits = to;
     m_updating = true;
     UpdateData(false);
     m_updating = false;

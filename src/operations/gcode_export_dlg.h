@@ -1,7 +1,9 @@
 // The dialog of the G-code export (resource 181): the controller, the programme's units, its
 // heights, feeds and times, mirror and shift of the board, and the estimated drilling time,
-// brought up to date at every change. Its values are kept in the profile, each unit's apart;
-// a switch of units converts the values shown.
+// brought up to date at every change. Its values are kept in the profile, each unit's apart.
+// A switch of units converts the values shown, except that a value which is the kept value of
+// the other unit, converted, shows as that kept value: 2 mm shows as 0.0787 in and again as
+// 2 mm.
 #pragma once
 #include <array>
 #include <string>
@@ -46,15 +48,14 @@ class CGcodeExportDlg : public CDialog {
     void ShowUnits();
     void SwitchUnits();
     void Load();
-    void Save() const;
+    void Save();
 
     const CPcb& m_pcb;
     CProfile* m_pProfile;
     int m_shownUnits = 0;
-    // The exact value behind each field's text as the dialog last wrote it, so that
-    // switching units back and forth gives back what was there.
-    std::array<double, kGcodeFieldCount> m_exact{};
-    std::array<std::string, kGcodeFieldCount> m_written;
+    // Each unit's values, as the profile holds them and as the fields held them when the
+    // operator last switched away from that unit.
+    std::array<std::array<std::string, kGcodeFieldCount>, 2> m_kept;
     bool m_updating = false;
 };
 

@@ -89,8 +89,9 @@ constexpr Entry kStrings[] = {
     {33109, "Krok vrtání nesmí být záporný a musí být menší než hloubka vrtání."},
     {33110, "Krok vrtání je příliš malý: na jednu díru smí připadnout nejvýše %1 kroků."},
     {33111, "Prodleva nesmí být záporná."},
-    {33112, "Souřadnice děr by po zrcadlení a posunu měly víc než 4 číslice před desetinnou "
-            "tečkou. Zvolte posun do 0,0 nebo palce."},
+    {33112,
+     "Souřadnice děr by po zrcadlení a posunu měly víc než 4 číslice před desetinnou "
+     "tečkou. Zvolte posun do 0,0 nebo palce."},
     {33113, "Export G-kódu hotov: %1\n%2"},
     {33114, "Odhad nelze spočítat, dokud nejsou všechny hodnoty správně zadány."},
     // The framework's own messages.

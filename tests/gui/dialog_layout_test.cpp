@@ -23,8 +23,11 @@
 #include "hosts/qt/qt_dialog.h"
 #include "hosts/qt/qt_host.h"
 #include "io/excellon_reader.h"
+#include "io/gcode_writer.h"
+#include "operations/gcode_export_dlg.h"
 #include "platform/message_box.h"
 #include "resources/dialog_templates.h"
+#include "resources/strings.h"
 #include "support/sample_dialog.h"
 #include "support/sample_sheet.h"
 
@@ -43,6 +46,14 @@ QRect InDialog(const QWidget* w, const QWidget* dialog) {
 // The longest texts the program puts into a control whose template text is empty, by dialog
 // and control.
 std::map<int, std::vector<std::string>> RuntimeTexts(int dialog) {
+    if (dialog == IDD_GCODE_EXPORT) {
+        CGcodeEstimate longest;
+        longest.seconds = 3.6e9;  // a million hours
+        longest.holes = 100000000;
+        longest.toolChanges = 99999;
+        return {{IDC_GCODE_ESTIMATE,
+                 {GcodeEstimateText(longest), std::string(LoadString(IDS_GCODE_NO_ESTIMATE))}}};
+    }
     if (dialog != IDD_EXCELLON_IMPORT) return {};
     CExcellonOptions unshifted;
     unshifted.shiftToOrigin = false;

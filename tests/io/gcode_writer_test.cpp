@@ -17,7 +17,7 @@
 #include "model/drill_set.h"
 #include "model/model_test_util.h"
 #include "model/pcb.h"
-#include "platform/program_identity.h"
+#include "support/gcode_machine.h"
 #include "support/grbl_codes.h"
 #include "support/rs274.h"
 
@@ -46,7 +46,7 @@ TEST(GcodeWriter, WritesTheProgrammeForGrblInMillimetres) {
     drills.AddTail(new CDrill(2, 315));
     CGcodeOptions o;
     o.dwell = 1.5;
-    const std::string header = std::string("(tebo ") + kVersion + ": vrtaci program v G-kodu)\r\n";
+    const std::string header = "(tebo: vrtaci program v G-kodu)\r\n";
     EXPECT_EQ(WriteGcode(pcb, drills, o, "deska (1).drl"),
               header +
                   "(data: deska _1_.drl)\r\n"
@@ -101,47 +101,6 @@ TEST(GcodeWriter, KeepsEveryLineOfAnOddDataNameShortAndPlain) {
     EXPECT_EQ(test::GrblFaults(programme), std::vector<std::string>{});
 }
 
-// The holes of the board where the machine must drill them, in the programme's units: mirrored
-// about the board's middle and shifted as asked.
-std::vector<test::CDrilledHole> Expected(const CPcb& pcb, const CGcodeOptions& o) {
-    std::int64_t minX = INT64_MAX, maxX = INT64_MIN, minY = INT64_MAX;
-    for (const CHoleSet* s : pcb)
-        for (const CHole* h : *s) {
-            minX = std::min<std::int64_t>(minX, h->m_x);
-            maxX = std::max<std::int64_t>(maxX, h->m_x);
-            minY = std::min<std::int64_t>(minY, h->m_y);
-        }
-    const double unit = o.inches ? 0.001 : 0.0254;
-    std::vector<test::CDrilledHole> holes;
-    int changes = 0;
-    for (const CHoleSet* s : pcb) {
-        if (s->IsEmpty()) continue;
-        ++changes;
-        for (const CHole* h : *s) {
-            std::int64_t x = o.mirror ? minX + maxX - h->m_x : h->m_x;
-            std::int64_t y = h->m_y;
-            if (o.shiftToOrigin) {
-                x -= minX;
-                y -= minY;
-            }
-            holes.push_back({static_cast<double>(x) * unit, static_cast<double>(y) * unit, o.depthZ,
-                             o.controller == GcodeController::Grbl ? 0 : s->m_tool, changes});
-        }
-    }
-    return holes;
-}
-
-std::string Describe(const std::vector<test::CDrilledHole>& holes) {
-    std::string out;
-    for (const test::CDrilledHole& h : holes) {
-        char line[160];
-        std::snprintf(line, sizeof line, "(%.4f, %.4f) to %.4f, T%d after %d changes\n", h.x, h.y,
-                      h.bottom, h.tool, h.changes);
-        out += line;
-    }
-    return out;
-}
-
 class GcodeMachine : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -168,7 +127,7 @@ class GcodeMachine : public ::testing::Test {
         EXPECT_TRUE(run.ended);
         EXPECT_EQ(run.units, o.inches ? "in" : "mm");
         EXPECT_EQ(run.faults, std::vector<std::string>{});
-        EXPECT_EQ(Describe(run.holes), Describe(Expected(pcb, o)));
+        EXPECT_EQ(test::Describe(run.holes), test::Describe(test::ExpectedHoles(pcb, o)));
         if (o.controller == GcodeController::Grbl) {
             EXPECT_EQ(test::GrblFaults(programme), std::vector<std::string>{});
             EXPECT_EQ(run.messages, std::vector<std::string>{});

@@ -3,6 +3,10 @@
 // which holes it drills. A test compares the holes with the board and asserts that the
 // machine made no forbidden move.
 #pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,13 +72,25 @@ inline std::vector<double> Arguments(const std::string& line) {
 // spindle stopped, a rapid move below the depth already drilled at its place, and any arc.
 inline CMachineRun RunRs274(const std::string& file, double safeZ) {
     CMachineRun run;
-    const std::string command = "'" + Rs274Path() + "' -g '" + file + "' </dev/null 2>&1";
+    // The interpreter keeps its tool table in a file it truncates in the home folder: each run
+    // gets a home of its own, so that runs side by side do not pull it from under each other.
+    char home[] = "/tmp/tebo-rs274-XXXXXX";
+    if (!::mkdtemp(home)) return run;
+    std::string command = "HOME='";
+    command += home;
+    command += "' '";
+    command += Rs274Path();
+    command += "' -g '";
+    command += file;
+    command += "' </dev/null 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
     const int raw = ::pclose(pipe);
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 
     constexpr double kEps = 1e-6;
