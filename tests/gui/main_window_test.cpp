@@ -95,9 +95,9 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
         popups);
     EXPECT_EQ(
         (std::vector<std::string>{"&Otevřít...\tCtrl+O", "&Uložit\tCtrl+S", "Uložit j&ako...", "-",
-                                  "&Import", "> &Export", "  LPK&F", "  &HPGL", "  E&xcellon", "-",
-                                  "Otevřít &vrtáky...", "Uložit v&rtáky", "Uložit vr&táky jako...",
-                                  "-", "&Zrušit vše\tCtrl+N", "&Konec"}),
+                                  "&Import", "> &Export", "  LPK&F", "  &HPGL", "  E&xcellon",
+                                  "  &G-kód", "-", "Otevřít &vrtáky...", "Uložit v&rtáky",
+                                  "Uložit vr&táky jako...", "-", "&Zrušit vše\tCtrl+N", "&Konec"}),
         Describe(w->findChild<QMenu*>(QStringLiteral("menu0"))));
     EXPECT_EQ(
         (std::vector<std::string>{"&Zadat zoom", "Zvě&tšit\tPgUp", "Z&menšit\tPgDn", "&100 %\tHome",
