@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "operations/drilling_order.h"
+#include "platform/large_array.h"
 
 namespace tebo {
 namespace {
@@ -35,9 +36,21 @@ constexpr std::uint32_t kExactLimit = 10;
 // While the path is built, the progress is told after this many places or edges.
 constexpr std::uint32_t kConstructionReport = 4096;
 
+// One coordinate of every place, kept as the whole numbers they are and read as doubles.
+class Coordinates {
+  public:
+    double operator[](std::uint32_t i) const { return m_values[i]; }
+    std::int32_t Whole(std::uint32_t i) const { return m_values[i]; }
+    void push_back(std::int32_t value) { m_values.push_back(value); }
+    void reserve(std::size_t count) { m_values.reserve(count); }
+
+  private:
+    std::vector<std::int32_t> m_values;
+};
+
 // The distinct places of the points, each with the points drilled there in the order given.
 struct Places {
-    std::vector<double> x, y;            // one entry a place, then the origin
+    Coordinates x, y;                    // one entry a place, then the origin
     std::vector<std::uint32_t> start;    // the points of place i: members[start[i]..start[i+1])
     std::vector<std::uint32_t> members;  // indices into the points
     std::vector<std::uint32_t> placeOf;  // the place of each point
@@ -135,14 +148,13 @@ std::uint64_t HilbertKey(const CPoint& p) {
 // near each other in memory. False when stopped.
 bool GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint32_t>& given,
                  ProgressReport& report, Places& places) {
+    // The curve passes every point of the plane once: points at one place, and only they,
+    // share its position.
     struct Key {
         std::uint64_t curve;
-        std::int32_t x, y;
         std::uint32_t rank, point;
         bool operator<(const Key& o) const {
             if (curve != o.curve) return curve < o.curve;
-            if (x != o.x) return x < o.x;
-            if (y != o.y) return y < o.y;
             return rank < o.rank;
         }
     };
@@ -150,13 +162,17 @@ bool GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint3
     for (std::uint32_t r = 0; r < given.size(); ++r) {
         if (!report()) return false;
         const CPoint& p = points[given[r]];
-        keys[r] = {HilbertKey(p), p.x, p.y, r, given[r]};
+        keys[r] = {HilbertKey(p), r, given[r]};
     }
     if (!SortInSteps(keys, report)) return false;
-    std::vector<std::uint32_t> byPlace(keys.size());
+    std::vector<std::uint32_t>& byPlace = places.members;
+    byPlace.resize(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) byPlace[i] = keys[i].point;
+    keys = {};
     places.placeOf.resize(points.size());
-    places.members = byPlace;
+    places.start.reserve(byPlace.size() + 1);
+    places.x.reserve(byPlace.size() + 1);
+    places.y.reserve(byPlace.size() + 1);
     for (std::uint32_t i = 0; i < byPlace.size(); ++i) {
         const CPoint& p = points[byPlace[i]];
         if (i == 0 || p.x != points[byPlace[i - 1]].x || p.y != points[byPlace[i - 1]].y) {
@@ -167,8 +183,8 @@ bool GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint3
         places.placeOf[byPlace[i]] = static_cast<std::uint32_t>(places.start.size() - 1);
     }
     places.start.push_back(static_cast<std::uint32_t>(byPlace.size()));
-    places.x.push_back(0.0);  // the origin
-    places.y.push_back(0.0);
+    places.x.push_back(0);  // the origin
+    places.y.push_back(0);
     return true;
 }
 
@@ -176,8 +192,8 @@ bool GroupPlaces(const std::vector<CPoint>& points, const std::vector<std::uint3
 class KdTree {
   public:
     // Each node built is counted on report, which may stop the building half way.
-    KdTree(const std::vector<double>& x, const std::vector<double>& y,
-           std::vector<std::uint32_t> ids, ProgressReport& report)
+    KdTree(const Coordinates& x, const Coordinates& y, std::vector<std::uint32_t> ids,
+           ProgressReport& report)
         : m_x(x), m_y(y), m_ids(std::move(ids)), m_report(report) {
         if (!m_ids.empty()) Build(0, static_cast<std::uint32_t>(m_ids.size()));
     }
@@ -240,23 +256,25 @@ class KdTree {
     struct Node {
         std::uint32_t lo, hi;
         std::uint32_t left, right;
-        double minX, maxX, minY, maxY;
+        std::int32_t minX, maxX, minY, maxY;
     };
     static constexpr std::uint32_t kLeaf = 8;
 
     std::uint32_t Build(std::uint32_t lo, std::uint32_t hi) {
         const std::uint32_t id = static_cast<std::uint32_t>(m_nodes.size());
-        constexpr double kInf = std::numeric_limits<double>::infinity();
-        Node node{lo, hi, kNone, kNone, kInf, -kInf, kInf, -kInf};
+        constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+        constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+        Node node{lo, hi, kNone, kNone, kMost, kLeast, kMost, kLeast};
         for (std::uint32_t i = lo; i < hi; ++i) {
-            node.minX = std::min(node.minX, m_x[m_ids[i]]);
-            node.maxX = std::max(node.maxX, m_x[m_ids[i]]);
-            node.minY = std::min(node.minY, m_y[m_ids[i]]);
-            node.maxY = std::max(node.maxY, m_y[m_ids[i]]);
+            node.minX = std::min(node.minX, m_x.Whole(m_ids[i]));
+            node.maxX = std::max(node.maxX, m_x.Whole(m_ids[i]));
+            node.minY = std::min(node.minY, m_y.Whole(m_ids[i]));
+            node.maxY = std::max(node.maxY, m_y.Whole(m_ids[i]));
         }
         m_nodes.push_back(node);
         if (!m_report(hi - lo) || hi - lo <= kLeaf) return id;
-        const bool alongX = node.maxX - node.minX >= node.maxY - node.minY;
+        const bool alongX = static_cast<double>(node.maxX) - node.minX >=
+                            static_cast<double>(node.maxY) - node.minY;
         const std::uint32_t mid = lo + (hi - lo) / 2;
         const auto& c = alongX ? m_x : m_y;
         std::nth_element(
@@ -362,8 +380,8 @@ class KdTree {
         VisitBoth(leftFirst ? n.right : n.left, qx, qy, q);
     }
 
-    const std::vector<double>& m_x;
-    const std::vector<double>& m_y;
+    const Coordinates& m_x;
+    const Coordinates& m_y;
     std::vector<std::uint32_t> m_ids;
     ProgressReport& m_report;
     mutable Best m_quadrants[4];
@@ -471,13 +489,13 @@ class PathSearch {
     bool TryOrOpt(std::uint32_t t1);
     bool TryThreeOpt(std::uint32_t t1);
 
-    const std::vector<double>& m_x;
-    const std::vector<double>& m_y;
+    const Coordinates& m_x;
+    const Coordinates& m_y;
     const std::uint32_t m_m, m_origin, m_end, m_v;
     const PathProgress& m_progress;
     ProgressReport& m_built;
-    std::vector<std::uint32_t> m_nbStart, m_nb;  // neighbours of place v: m_nb[m_nbStart[v]..]
-    std::vector<double> m_nbD;
+    std::vector<std::uint32_t> m_nbStart;  // neighbours of place v: m_nb[m_nbStart[v]..]
+    CGrowingArray<std::uint32_t> m_nb;
     std::vector<std::uint32_t> m_tour, m_pos;
     std::vector<std::uint32_t> m_queue;
     std::vector<char> m_queued;
@@ -517,7 +535,7 @@ bool PathSearch::BuildNeighbours() {
     std::vector<std::pair<double, std::uint32_t>> list;
     for (std::uint32_t v = 0; v <= m_m; ++v) {
         if (!m_built()) return false;
-        m_nbStart[v] = static_cast<std::uint32_t>(m_nb.size());
+        m_nbStart[v] = static_cast<std::uint32_t>(m_nb.Size());
         tree.NearestAndQuadrants(v, k, kQuadrantNeighbours, found, quadrants);
         list.clear();
         for (std::uint32_t u : found) list.push_back({Squared(v, u), u});
@@ -526,11 +544,10 @@ bool PathSearch::BuildNeighbours() {
                 list.push_back({Squared(v, u), u});
         std::sort(list.begin(), list.end());
         for (const auto& [d, u] : list) {
-            m_nb.push_back(u);
-            m_nbD.push_back(D(v, u));
+            m_nb.PushBack(u);
         }
     }
-    m_nbStart[m_m + 1] = static_cast<std::uint32_t>(m_nb.size());
+    m_nbStart[m_m + 1] = static_cast<std::uint32_t>(m_nb.Size());
     return true;
 }
 
@@ -557,32 +574,69 @@ bool PathSearch::GreedyPath(std::vector<std::uint32_t>& path) {
         adj[2 * b + deg[b]++] = a;
         parent[find(a)] = find(b);
     };
-    bool stopped = false;
-    auto match = [&](std::vector<Edge>& edges) {
-        std::size_t added = 0;
-        if (!SortInSteps(edges, m_built)) {
-            stopped = true;
-            return added;
-        }
-        for (const Edge& e : edges) {
-            if (!m_built()) {
-                stopped = true;
-                break;
-            }
-            if (deg[e.a] < cap(e.a) && deg[e.b] < cap(e.b) && find(e.a) != find(e.b)) {
-                link(e.a, e.b);
-                ++added;
-            }
-        }
-        return added;
-    };
     auto squared = [&](std::uint32_t a, std::uint32_t b) {
         const double dx = m_x[a] - m_x[b], dy = m_y[a] - m_y[b];
         return dx * dx + dy * dy;
     };
-
-    // The edges to the nearest places only: the lists begin with them.
+    auto edge = [&](std::uint32_t v, std::uint32_t u) {
+        return Edge{squared(u, v), std::min(u, v), std::max(u, v)};
+    };
+    // Matches, shortest first, the edges from each of count owners to the places of its list
+    // that take accepts. Each list is in the order of the edges' keys (by length, then by
+    // their ends), so the edges are taken in rounds of keys, every list giving the run of its
+    // edges below the round's bound: the memory held is a round's edges, not all of them,
+    // and the order of the matching is that of one sort of them all. The bounds are drawn
+    // from the edges of every few owners. Returns how many edges were added, or -1 when
+    // stopped.
     std::vector<Edge> edges;
+    auto matchLists = [&](std::uint32_t count, auto owner, auto list, auto take) {
+        constexpr std::uint32_t kSampleEvery = 16;
+        constexpr std::uint32_t kRounds = 16;
+        std::vector<Edge> bounds;
+        if (count >= kSampleEvery * 256) {
+            for (std::uint32_t i = 0; i < count; i += kSampleEvery) {
+                const auto [first, last] = list(i);
+                for (const std::uint32_t* p = first; p != last; ++p)
+                    if (take(owner(i), *p)) bounds.push_back(edge(owner(i), *p));
+            }
+            std::sort(bounds.begin(), bounds.end());
+            std::vector<Edge> sample;
+            sample.swap(bounds);
+            for (std::uint32_t r = 1; r < kRounds && !sample.empty(); ++r)
+                bounds.push_back(sample[sample.size() * r / kRounds]);
+        }
+        std::vector<std::uint8_t> taken(count, 0);  // the edges of each list dealt with
+        std::ptrdiff_t added = 0;
+        for (std::size_t round = 0; round <= bounds.size(); ++round) {
+            const bool last = round == bounds.size();
+            edges.clear();
+            for (std::uint32_t i = 0; i < count; ++i) {
+                if (last && !m_built()) return std::ptrdiff_t{-1};
+                const std::uint32_t v = owner(i);
+                const auto [first, end] = list(i);
+                const std::uint32_t* p = first + taken[i];
+                for (; p != end; ++p) {
+                    const Edge e = edge(v, *p);
+                    if (!last && !(e < bounds[round])) break;
+                    if (take(v, *p)) edges.push_back(e);
+                }
+                taken[i] = static_cast<std::uint8_t>(p - first);
+            }
+            if (!SortInSteps(edges, m_built)) return std::ptrdiff_t{-1};
+            for (const Edge& e : edges) {
+                if (!m_built()) return std::ptrdiff_t{-1};
+                if (deg[e.a] < cap(e.a) && deg[e.b] < cap(e.b) && find(e.a) != find(e.b)) {
+                    link(e.a, e.b);
+                    ++added;
+                }
+            }
+        }
+        edges = {};
+        return added;
+    };
+
+    // The edges to the nearest places only: the lists begin with them; an edge both ends
+    // list comes from the lower one.
     auto nearEnd = [&](std::uint32_t v) {
         return std::min<std::uint32_t>(m_nbStart[v] + kNeighbours, m_nbStart[v + 1]);
     };
@@ -590,16 +644,13 @@ bool PathSearch::GreedyPath(std::vector<std::uint32_t>& path) {
         return std::find(m_nb.begin() + m_nbStart[v], m_nb.begin() + nearEnd(v), u) !=
                m_nb.begin() + nearEnd(v);
     };
-    for (std::uint32_t v = 0; v < n; ++v) {
-        if (!m_built()) return false;
-        for (std::uint32_t i = m_nbStart[v]; i < nearEnd(v); ++i) {
-            const std::uint32_t u = m_nb[i];
-            if (u > v || !listed(u, v))
-                edges.push_back({squared(u, v), std::min(u, v), std::max(u, v)});
-        }
-    }
-    match(edges);
-    if (stopped) return false;
+    const std::ptrdiff_t first = matchLists(
+        n, [](std::uint32_t v) { return v; },
+        [&](std::uint32_t v) {
+            return std::pair{m_nb.Data() + m_nbStart[v], m_nb.Data() + nearEnd(v)};
+        },
+        [&](std::uint32_t v, std::uint32_t u) { return u > v || !listed(u, v); });
+    if (first < 0) return false;
 
     // Fragments are joined by matching their ends with wider lists, round after round.
     std::vector<std::uint32_t> ends;
@@ -608,20 +659,29 @@ bool PathSearch::GreedyPath(std::vector<std::uint32_t>& path) {
         for (std::uint32_t v = 0; v < n; ++v)
             if (deg[v] < cap(v)) ends.push_back(v);
         if (ends.size() <= 4000) break;
-        KdTree tree(m_x, m_y, ends, m_built);
-        if (m_built.Stopped()) return false;
-        edges.clear();
-        std::vector<std::uint32_t> found;
-        for (std::uint32_t v : ends) {
-            if (!m_built()) return false;
-            const std::uint32_t root = find(v);
-            tree.Nearest(
-                v, k, [&](std::uint32_t u) { return find(u) == root; }, found);
-            for (std::uint32_t u : found)
-                edges.push_back({squared(u, v), std::min(u, v), std::max(u, v)});
+        std::vector<std::uint32_t> near, nearStart;
+        {
+            KdTree tree(m_x, m_y, ends, m_built);
+            if (m_built.Stopped()) return false;
+            std::vector<std::uint32_t> found;
+            nearStart.reserve(ends.size() + 1);
+            for (std::uint32_t v : ends) {
+                if (!m_built()) return false;
+                const std::uint32_t root = find(v);
+                tree.Nearest(
+                    v, k, [&](std::uint32_t u) { return find(u) == root; }, found);
+                nearStart.push_back(static_cast<std::uint32_t>(near.size()));
+                near.insert(near.end(), found.begin(), found.end());
+            }
+            nearStart.push_back(static_cast<std::uint32_t>(near.size()));
         }
-        const std::size_t added = match(edges);
-        if (stopped) return false;
+        const std::ptrdiff_t added = matchLists(
+            static_cast<std::uint32_t>(ends.size()), [&](std::uint32_t i) { return ends[i]; },
+            [&](std::uint32_t i) {
+                return std::pair{near.data() + nearStart[i], near.data() + nearStart[i + 1]};
+            },
+            [](std::uint32_t, std::uint32_t) { return true; });
+        if (added < 0) return false;
         if (added == 0) break;
     }
 
@@ -722,9 +782,9 @@ bool PathSearch::TryTwoOpt(std::uint32_t t1) {
         if (Fixed(t1, t2)) continue;
         const double g1 = D(t1, t2);
         for (std::uint32_t i = m_nbStart[t1]; i < m_nbStart[t1 + 1]; ++i) {
-            const double g2 = m_nbD[i];
-            if (g2 >= g1 - bestGain) break;
             const std::uint32_t t3 = m_nb[i];
+            const double g2 = D(t1, t3);
+            if (g2 >= g1 - bestGain) break;
             const std::uint32_t t4 = forward ? Next(t3) : Prev(t3);
             if (t3 == t2 || t4 == t1 || Fixed(t3, t4)) continue;
             const double gain = g1 + D(t3, t4) - g2 - D(t2, t4);
@@ -772,8 +832,8 @@ bool PathSearch::TryOrOpt(std::uint32_t t1) {
             for (const std::uint32_t s : {first, last}) {
                 if (s == m_end) continue;
                 for (std::uint32_t i = m_nbStart[s]; i < m_nbStart[s + 1]; ++i) {
-                    if (m_nbD[i] >= g - best.gain) break;
                     const std::uint32_t c = m_nb[i];
+                    if (D(s, c) >= g - best.gain) break;
                     if (Offset(first, c) < len) continue;
                     for (const std::uint32_t u : {Prev(c), c}) {
                         const std::uint32_t w = Next(u);
@@ -843,9 +903,9 @@ bool PathSearch::TryThreeOpt(std::uint32_t t1) {
         if (t2 == m_end || Fixed(t1, t2)) continue;
         const double d12 = D(t1, t2);
         for (std::uint32_t i = m_nbStart[t2]; i < m_nbStart[t2 + 1]; ++i) {
-            const double g1 = d12 - m_nbD[i];
-            if (g1 <= best.gain) break;
             const std::uint32_t t3 = m_nb[i];
+            const double g1 = d12 - D(t2, t3);
+            if (g1 <= best.gain) break;
             const std::uint32_t t4 = succ(t3);
             if (t3 == t1 || t3 == succ(t2) || Fixed(t3, t4) || t4 == m_end) continue;
             // Long blocks cost more to move than the move is worth.
@@ -854,9 +914,9 @@ bool PathSearch::TryThreeOpt(std::uint32_t t1) {
             const double d34 = D(t3, t4);
             for (std::uint32_t j = m_nbStart[t4], e = std::min(m_nbStart[t4 + 1], j + kBreadth);
                  j < e; ++j) {
-                const double g2 = g1 + d34 - m_nbD[j];
-                if (g2 <= best.gain) break;
                 const std::uint32_t t5 = m_nb[j];
+                const double g2 = g1 + d34 - D(t4, t5);
+                if (g2 <= best.gain) break;
                 if (t5 == t3 || along(t2, t5) > span) continue;  // t5 must lie on t2..t3
                 if (t5 != t3) {
                     const std::uint32_t t6 = succ(t5);

@@ -1,6 +1,7 @@
 // A short drilling path through one tool's holes: an open path from the origin, built by
 // greedy matching and improved by 2-opt and Or-opt moves over neighbour lists, and never
-// longer than the nearest-neighbour order of the suboptimisation.
+// longer than the nearest-neighbour order of the suboptimisation. The work takes at most about
+// 150 bytes a hole beyond the points it is given.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -55,4 +55,38 @@ void FreeLargeBlock(void* block, std::size_t bytes) {
     std::free(block);
 }
 
+namespace {
+std::size_t PageRounded(std::size_t bytes) {
+    constexpr std::size_t kPage = 4096;
+    return (bytes + kPage - 1) / kPage * kPage;
+}
+}  // namespace
+
+void* ResizePageBlock(void* block, std::size_t oldBytes, std::size_t newBytes) {
+#ifdef __linux__
+    const std::size_t from = block ? PageRounded(oldBytes) : 0, to = PageRounded(newBytes);
+    if (to == 0) {
+        FreePageBlock(block, oldBytes);
+        return nullptr;
+    }
+    void* moved =
+        from == 0 ? mmap(nullptr, to, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                  : mremap(block, from, to, MREMAP_MAYMOVE);
+    return moved == MAP_FAILED ? nullptr : moved;
+#else
+    (void)oldBytes;
+    return std::realloc(block, newBytes);
+#endif
+}
+
+void FreePageBlock(void* block, std::size_t bytes) {
+    if (!block) return;
+#ifdef __linux__
+    munmap(block, PageRounded(bytes));
+#else
+    (void)bytes;
+    std::free(block);
+#endif
+}
+
 }  // namespace tebo

@@ -4,9 +4,14 @@
 #include "operations/path_optimizer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <new>
 #include <numeric>
 #include <random>
 #include <string>
@@ -226,6 +231,41 @@ TEST(PathOptimizer, TellsTheLengthAStopKeepsAndAShareOfTheWorkThatRisesToTheEnd)
         ASSERT_EQ(calls, at);
         EXPECT_EQ(PathLengthOf(points, kept), told[at - 1].length);
     }
+}
+
+// The search takes at most 150 bytes a hole beyond the points it is given: in a child whose
+// address space may grow by that much (and 4 MB for the rest), 200,000 holes find their
+// path, no longer than the nearest-neighbour order.
+TEST(PathOptimizer, TakesAtMostAHundredAndFiftyBytesAHole) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer cannot run under a limit of the address space";
+#else
+    constexpr std::size_t kHoles = 200000;
+    const std::vector<CPoint> points = RandomPoints(static_cast<int>(kHoles));
+    const std::vector<std::uint32_t> given = Identity(points.size());
+    const std::int64_t nearest = PathLengthOf(points, NearestNeighbourOrder(points));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit{};
+        limit.rlim_cur = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + 150 * kHoles +
+                         (std::size_t{4} << 20);
+        limit.rlim_max = RLIM_INFINITY;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+        try {
+            const std::vector<std::uint32_t> order = OptimizePath(points, given);
+            ::_exit(order.size() == kHoles && PathLengthOf(points, order) <= nearest ? 0 : 1);
+        } catch (const std::bad_alloc&) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a wrong order, 2: out of memory, 3: no limit";
+#endif
 }
 
 TEST(PathOptimizer, EmptyAndSingleSetsStayAsTheyAre) {
