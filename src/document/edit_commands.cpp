@@ -2,18 +2,26 @@
 // the same frame: a copy of the board for undo, the operation, the bounds recomputed, the
 // views told and the document marked modified. The frame does not look at what the
 // operation did, so a cancelled dialog or a refused transform is backed up and marked too.
+// Memory is refused as a full disk is: an edit whose estimated need the system cannot hold
+// does not start, and one that runs out of memory all the same leaves the board, the undo
+// copy, the drill table and the flags as they were.
 #include "document/edit_commands.h"
 
 #include <functional>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "document/tebo_doc.h"
 #include "model/settings.h"
 #include "operations/control_holes_dlg.h"
 #include "operations/gcode_board_export.h"
 #include "operations/lpkf_board_export.h"
+#include "operations/memory_needs.h"
 #include "operations/order_number_dlg.h"
 #include "operations/pre_drilling_dlg.h"
 #include "operations/unify_drills.h"
+#include "platform/available_memory.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 
@@ -24,18 +32,58 @@ void BackupForUndo(CTeboDoc& doc) {
     doc.m_pUndoPcb->CopyFrom(*doc.m_pPcb);
 }
 
+namespace {
+
+// Empties to and moves every set of from, with its bounds, over to it.
+void MoveBoard(CPcb& from, CPcb& to) {
+    to.RemoveAllSets();
+    to.m_minX = from.m_minX;
+    to.m_maxX = from.m_maxX;
+    to.m_minY = from.m_minY;
+    to.m_maxY = from.m_maxY;
+    while (CHoleSet* s = from.RemoveHead()) to.AddTail(s);
+    from.RemoveAllSets();
+}
+
+// The selected holes of the board, each by the place of its set and its own place there.
+using Places = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Places SelectedPlaces(const CPcb& pcb) {
+    Places places;
+    if (!pcb.AnySelected()) return places;
+    std::size_t i = 0;
+    for (const CHoleSet* s : pcb) {
+        std::size_t j = 0;
+        for (const CHole* h : *s) {
+            if (h->IsSelected()) places.push_back({i, j});
+            ++j;
+        }
+        ++i;
+    }
+    return places;
+}
+
+// Selects the holes at those places (in board order) again.
+void SelectPlaces(CPcb& pcb, const Places& places) {
+    auto place = places.begin();
+    std::size_t i = 0;
+    for (CHoleSet* s = pcb.GetHead(); s && place != places.end(); s = CPcb::GetNext(s), ++i) {
+        std::size_t j = 0;
+        for (CHole* h = s->GetHead(); h && place != places.end() && place->first == i;
+             h = CHoleSet::GetNext(h), ++j)
+            if (place->second == j) {
+                s->SelectHole(h, true);
+                ++place;
+            }
+    }
+}
+
+}  // namespace
+
 void UndoLastEdit(CTeboDoc& doc) {
-    CPcb& pcb = *doc.m_pPcb;
-    CPcb& undo = *doc.m_pUndoPcb;
-    pcb.RemoveAllSets();
     // The undo copy's sets move over whole: they are what a copy of them would be (a copy
     // carries no selection, and nothing selects in the undo copy), without copying holes.
-    pcb.m_minX = undo.m_minX;
-    pcb.m_maxX = undo.m_maxX;
-    pcb.m_minY = undo.m_minY;
-    pcb.m_maxY = undo.m_maxY;
-    while (CHoleSet* s = undo.RemoveHead()) pcb.AddTail(s);
-    undo.RemoveAllSets();
+    MoveBoard(*doc.m_pUndoPcb, *doc.m_pPcb);
 }
 
 namespace {
@@ -54,11 +102,68 @@ enum FrameStep : unsigned {
 
 constexpr unsigned kUsual = kBackup | kBounds | kViews | kData;
 
-void RunFrame(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc&)>& operation) {
-    if (steps & kBackup) BackupForUndo(doc);
-    if (steps & kDropUndo) doc.m_pUndoPcb->RemoveAllSets();
-    if (steps & kDrillsFirst) doc.ApplyDrillTable();
-    operation(doc);
+// What an operation takes of memory beyond the board, estimated from the board.
+using MemoryNeed = std::uint64_t (*)(const CPcb& pcb);
+
+// Runs the operation on a copy of the board kept aside (the undo copy, or for an edit that
+// cannot be undone a copy dropped afterwards), so that when memory runs out the board as it
+// was comes back from it. The undo copy of the edit before stays aside too while memory holds
+// it beside; otherwise it goes first and does not come back. False when memory refused.
+bool RunGuarded(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc&)>& operation,
+                MemoryNeed need) {
+    CPcb& undo = *doc.m_pUndoPcb;
+    const bool copy = (steps & (kBackup | kDropUndo)) != 0;
+    const std::uint64_t needed =
+        (copy ? BoardCopyNeed(*doc.m_pPcb) : 0) + (need ? need(*doc.m_pPcb) : 0);
+    const bool keepPrevious = copy && MemoryHolds(needed);
+    if (!keepPrevious && !MemoryHolds(needed, copy ? BoardCopyNeed(undo) : 0)) {
+        ReportNoMemory();
+        return false;
+    }
+    CPcb previous;  // the undo copy of the edit before, while this one runs
+    std::vector<std::pair<int, int>> drills;  // the drill table as it was
+    Places selected;                          // the selection as it was: the copy carries none
+    bool copied = false;
+    try {
+        selected = SelectedPlaces(*doc.m_pPcb);
+        if (steps & kDrills)
+            for (const CDrill* d : *doc.m_pDrills) drills.push_back({d->m_tool, d->m_diameter});
+        if (keepPrevious)
+            MoveBoard(undo, previous);
+        else if (copy)
+            undo.RemoveAllSets();
+        if (copy) {
+            BackupForUndo(doc);
+            copied = true;
+        }
+        operation(doc);
+    } catch (const std::bad_alloc&) {
+        if (copied) {
+            MoveBoard(undo, *doc.m_pPcb);
+            SelectPlaces(*doc.m_pPcb, selected);
+        } else
+            undo.RemoveAllSets();  // a copy half made
+        if (keepPrevious) MoveBoard(previous, undo);
+        if (steps & kDrills) {
+            doc.m_pDrills->DeleteAll();
+            for (const auto& [tool, diameter] : drills)
+                doc.m_pDrills->AddTail(new CDrill(tool, diameter));
+        }
+        doc.UpdateAllViews(nullptr);
+        ReportNoMemory();
+        return false;
+    }
+    if (steps & kDropUndo) undo.RemoveAllSets();
+    return true;
+}
+
+void RunFrame(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc&)>& operation,
+              MemoryNeed need = nullptr) {
+    const std::function<void(CTeboDoc&)> guarded = [&](CTeboDoc& d) {
+        if (steps & kDrillsFirst) d.ApplyDrillTable();
+        operation(d);
+    };
+    if (!RunGuarded(doc, steps, guarded, need)) return;
     if (steps & kBounds) doc.m_pPcb->UpdateBounds();
     if (steps & kDrillsAfter) doc.ApplyDrillTable();
     if (steps & kViews) doc.UpdateAllViews(nullptr);
@@ -82,9 +187,9 @@ void CTeboDoc::RegisterEditCommands() {
         ui.Enable(HasSets() && HasDrills() && m_pPcb->AnySelected());
     };
     const auto edit = [this](int id, unsigned steps, std::function<void(CTeboDoc&)> operation,
-                             std::function<void(CCmdUI&)> rule) {
+                             std::function<void(CCmdUI&)> rule, MemoryNeed need = nullptr) {
         OnCommand(
-            id, [this, steps, operation] { RunFrame(*this, steps, operation); }, rule);
+            id, [this, steps, operation, need] { RunFrame(*this, steps, operation, need); }, rule);
     };
 
     const auto sortBy = [](char axis) {
@@ -92,14 +197,15 @@ void CTeboDoc::RegisterEditCommands() {
             d.m_pPcb->ForEachSet([axis](CHoleSet* s) { s->SortAndLayOut(axis); });
         };
     };
-    edit(ID_EDIT_SORT_X, kUsual, sortBy('x'), sets);
-    edit(ID_EDIT_SORT_Y, kUsual, sortBy('y'), sets);
+    edit(ID_EDIT_SORT_X, kUsual, sortBy('x'), sets, SortNeed);
+    edit(ID_EDIT_SORT_Y, kUsual, sortBy('y'), sets, SortNeed);
     // The reordering leaves every hole where it was: no bounds, no views.
     edit(
         ID_EDIT_SUBOPTIMIZE, kBackup | kDrillsFirst | kData,
-        [](CTeboDoc& d) { d.m_pPcb->Suboptimize(); }, sets);
+        [](CTeboDoc& d) { d.m_pPcb->Suboptimize(); }, sets, SuboptimizeNeed);
     edit(
-        ID_EDIT_OPTIMIZE_PATH, kUsual, [](CTeboDoc& d) { d.m_pPcb->OptimizeDrillPath(); }, sets);
+        ID_EDIT_OPTIMIZE_PATH, kUsual, [](CTeboDoc& d) { d.m_pPcb->OptimizeDrillPath(); }, sets,
+        PathNeed);
     edit(
         ID_EDIT_SWAP_XY, kUsual, [](CTeboDoc& d) { d.m_pPcb->SwapXY(); }, sets);
     edit(
@@ -114,7 +220,8 @@ void CTeboDoc::RegisterEditCommands() {
     edit(
         ID_EDIT_PANELIZE, kUsual, [](CTeboDoc& d) { d.m_pPcb->Panelize(); }, sets);
     edit(
-        ID_EDIT_DUPLICATES, kUsual, [](CTeboDoc& d) { d.m_pPcb->CheckDuplicates(); }, sets);
+        ID_EDIT_DUPLICATES, kUsual, [](CTeboDoc& d) { d.m_pPcb->CheckDuplicates(); }, sets,
+        DuplicatesNeed);
     edit(
         ID_EDIT_CONTROL_HOLES, kUsual, [](CTeboDoc& d) { AddControlHoles(*d.m_pPcb); },
         setsAndDrills);

@@ -4,7 +4,9 @@
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
 #include "io/excellon_writer.h"
+#include "model/hole_pool.h"
 #include "model/settings.h"
+#include "platform/available_memory.h"
 #include "platform/format.h"
 #include "platform/host.h"
 #include "platform/input_file.h"
@@ -20,6 +22,12 @@ namespace {
 constexpr const char* kExcellonFilter =
     "Excellon (*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc)|"
     "*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc|All Files (*.*)|*.*||";
+
+// The holes and sets of the board made from what a read gave.
+std::uint64_t ExcellonStoreNeed(const CExcellonBoard& board) {
+    return static_cast<std::uint64_t>(board.BoardHoles()) * (CHolePool::kSlotSize + 1) +
+           board.sets.size() * (sizeof(CHoleSet) + 64) + board.drills.size() * 64;
+}
 
 }  // namespace
 
@@ -57,8 +65,14 @@ void CTeboDoc::OnImportExcellon() {
     const int undefinedDiameter = AppSettings().m_undefSize;
     // What no choice of format could change is said before the dialog.
     // That read is the one of the dialog's first choice, and its board is handed on.
-    CExcellonBoard probe =
-        ReadExcellon(bytes, detected.format, CExcellonOptions{true, undefinedDiameter});
+    CExcellonBoard probe;
+    try {
+        if (!MemoryHolds(ExcellonReadNeed(bytes))) throw std::bad_alloc();
+        probe = ReadExcellon(bytes, detected.format, CExcellonOptions{true, undefinedDiameter});
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory();
+        return;
+    }
     if (!probe.Ok() && probe.anyFormat) {
         AfxMessageBox(probe.error, MB_ICONEXCLAMATION | MB_OK);
         return;
@@ -66,8 +80,21 @@ void CTeboDoc::OnImportExcellon() {
     CExcellonImportDlg dlg(bytes, detected, undefinedDiameter, std::move(probe));
     if (dlg.DoModal() != IDOK) return;
 
+    // The new board is made beside the one it replaces, which stays should memory not hold it.
+    CPcb pcb;
+    CDrillSet drills;
+    try {
+        if (!MemoryHolds(ExcellonStoreNeed(dlg.m_board))) throw std::bad_alloc();
+        StoreExcellonBoard(dlg.m_board, pcb, drills);
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory();
+        return;
+    }
+    dlg.m_board = CExcellonBoard{};
     OnNewDocument();  // untitled, empty board and drill table, no undo copy
-    StoreExcellonBoard(dlg.m_board, *m_pPcb, *m_pDrills);
+    m_pPcb->AppendAll(pcb);
+    m_pPcb->UpdateBounds();
+    m_pDrills->Swap(drills);
     m_dataModified = 1;
     m_drillsModified = 1;
     SetModifiedFlag(true);

@@ -1,9 +1,13 @@
 #include "document/excellon_import_dlg.h"
 
+#include <new>
 #include <utility>
 
+#include "platform/available_memory.h"
 #include "platform/format.h"
+#include "platform/framework_ids.h"
 #include "platform/message_box.h"
+#include "platform/string_table.h"
 #include "resources/resource_ids.h"
 
 namespace tebo {
@@ -41,11 +45,24 @@ CExcellonImportDlg::CExcellonImportDlg(std::string_view bytes, const CExcellonDe
 const CExcellonBoard& CExcellonImportDlg::Read(const CExcellonFormat& format,
                                                const CExcellonOptions& options) {
     if (!m_haveLast || !(format == m_lastFormat) || options.shiftToOrigin != m_lastShift) {
-        m_last = ReadExcellon(m_bytes, format, options);
+        // The last read makes room for this one; a read that memory cannot hold is told as the
+        // file's error would be, and the board of the document is untouched either way.
+        const std::uint64_t freed = ExcellonBoardBytes(m_last);
+        m_last = CExcellonBoard{};
         m_lastFormat = format;
         m_lastShift = options.shiftToOrigin;
         m_haveLast = true;
         ++m_reads;
+        bool read = false;
+        if (MemoryHolds(ExcellonReadNeed(m_bytes), freed)) {
+            try {
+                m_last = ReadExcellon(m_bytes, format, options);
+                read = true;
+            } catch (const std::bad_alloc&) {
+                m_last = CExcellonBoard{};
+            }
+        }
+        if (!read) m_last.error = std::string(LoadString(AFX_IDP_NO_MEMORY));
     }
     return m_last;
 }

@@ -511,6 +511,28 @@ std::int64_t CExcellonBoard::BoardHoles() const {
     return count;
 }
 
+namespace {
+// A point of a read, with the room its list keeps for more as it grows.
+constexpr std::uint64_t kReadPointBytes = 2 * sizeof(CExcellonPoint) + 8;
+}  // namespace
+
+std::uint64_t ExcellonReadNeed(std::string_view bytes) {
+    // Lines end in LF, CR LF or CR alone.
+    std::uint64_t feeds = 0, returns = 0;
+    for (const char c : bytes) {
+        feeds += c == '\n';
+        returns += c == '\r';
+    }
+    return (std::max(feeds, returns) + 1) * kReadPointBytes;
+}
+
+std::uint64_t ExcellonBoardBytes(const CExcellonBoard& board) {
+    std::uint64_t bytes = board.drills.capacity() * sizeof(CExcellonDrill);
+    for (const CExcellonToolHoles& set : board.sets)
+        bytes += sizeof(set) + set.holes.capacity() * sizeof(CExcellonPoint);
+    return bytes;
+}
+
 CExcellonBoard ReadExcellon(std::string_view bytes, const CExcellonFormat& format,
                             const CExcellonOptions& options) {
     CExcellonReader reader(format, options);

@@ -61,6 +61,12 @@ struct CExcellonBoard {
     std::int64_t BoardHoles() const;
 };
 
+// What a read of these bytes takes of memory at most, estimated from their lines (a line
+// gives a hole at most, but for the rare slot or repeat), and what the board of a read takes
+// as it stands.
+std::uint64_t ExcellonReadNeed(std::string_view bytes);
+std::uint64_t ExcellonBoardBytes(const CExcellonBoard& board);
+
 CExcellonBoard ReadExcellon(std::string_view bytes, const CExcellonFormat& format,
                             const CExcellonOptions& options);
 

@@ -31,6 +31,11 @@ class CDrillSet : public CObList<CDrill> {
     void RemoveAll();
     void DeleteAll();
     void AppendAll(CObList<CDrill>& other) = delete;
+    // Exchanges the drills of the two tables.
+    void Swap(CDrillSet& other) {
+        CObList<CDrill>::Swap(other);
+        m_index.swap(other.m_index);
+    }
 
   private:
     struct Entry {

@@ -1,5 +1,6 @@
 // The duplicate check: every hole within D of an earlier hole that stays is found, marked
 // and painted in the selection colour, and deleted when the scan reaches it if so asked.
+#include <new>
 #include <vector>
 
 #include "model/board_painter.h"
@@ -29,6 +30,11 @@ void CPcb::CheckDuplicates() {
     std::vector<CHole*> holes;
     std::vector<CHoleSet*> setOf;
     std::vector<CPoint> points;
+    std::size_t count = 0;
+    for (const CHoleSet* s : *this) count += s->GetCount();
+    holes.reserve(count);
+    setOf.reserve(count);
+    points.reserve(count);
     for (CHoleSet* s : *this)
         for (CHole* h : *s) {
             holes.push_back(h);
@@ -47,16 +53,21 @@ void CPcb::CheckDuplicates() {
     const COLORREF selection = AppSettings().m_selColor;
 
     // What each kept hole finds, in scan order: it is found when the scan reaches that hole.
-    const std::vector<std::uint32_t> finder = FindDuplicates(points, params.m_distance);
-    std::vector<std::uint32_t> first(n + 1, 0);
-    for (std::uint32_t f : finder)
-        if (f != kKeptHole) ++first[f + 1];
-    for (std::size_t i = 0; i < n; ++i) first[i + 1] += first[i];
-    std::vector<std::uint32_t> foundBy(first[n]);
-    {
+    // Memory is taken only here, before any hole changes.
+    std::vector<std::uint32_t> first, foundBy;
+    try {
+        const std::vector<std::uint32_t> finder = FindDuplicates(points, params.m_distance);
+        first.assign(n + 1, 0);
+        for (std::uint32_t f : finder)
+            if (f != kKeptHole) ++first[f + 1];
+        for (std::size_t i = 0; i < n; ++i) first[i + 1] += first[i];
+        foundBy.resize(first[n]);
         std::vector<std::uint32_t> fill(first.begin(), first.end() - 1);
         for (std::uint32_t j = 0; j < n; ++j)
             if (finder[j] != kKeptHole) foundBy[fill[finder[j]]++] = j;
+    } catch (const std::bad_alloc&) {
+        progress.DestroyWindow();  // the display goes with the check
+        throw;
     }
 
     IHost* host = AfxGetHost();

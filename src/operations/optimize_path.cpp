@@ -1,6 +1,7 @@
 #include "operations/optimize_path.h"
 
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -85,7 +86,13 @@ PathSummary OptimizeDrillPaths(CPcb& pcb, CPathProgressDlg& progress) {
 void CPcb::OptimizeDrillPath() {
     CPathProgressDlg progress;
     progress.Create();
-    PathSummary summary = OptimizeDrillPaths(*this, progress);
+    PathSummary summary;
+    try {
+        summary = OptimizeDrillPaths(*this, progress);
+    } catch (const std::bad_alloc&) {
+        progress.DestroyWindow();  // the display goes with the run
+        throw;
+    }
     progress.Flush();  // the last figures are what the display shows as it closes
     progress.DestroyWindow();
     CPathSummaryDlg(std::move(summary)).DoModal();

@@ -6,7 +6,9 @@
 
 #include "model/extent.h"
 #include "model/pcb.h"
+#include "operations/memory_needs.h"
 #include "platform/arith.h"
+#include "platform/available_memory.h"
 
 namespace tebo {
 
@@ -38,6 +40,8 @@ PanelRefusal AddPanelCopies(CPcb& pcb, const CPanelLayout& layout) {
     if (holes > kMaxPanelHoles || (holes > 0 && motifs > kMaxPanelHoles / holes))
         return PanelRefusal::TooManyHoles;
     if (motifs == 1) return PanelRefusal::None;
+    // The copies, and beside the panel the undo copy of it that its next edit makes.
+    if (!MemoryHolds(AddedHolesNeed(holes * (motifs - 1)))) return PanelRefusal::OutOfMemory;
 
     // The copies are made aside and joined to their sets only once all of them exist, so a
     // failed allocation leaves the board untouched (the lists destroy what they hold).

@@ -16,15 +16,16 @@ struct CPanelLayout {
     std::int32_t shiftY = 0;
 };
 
-// The most holes a board may hold after panelisation: well beyond any real panel, and still
-// within what memory holds together with the undo copy.
+// The most holes a board may hold after panelisation, well beyond any real panel, however
+// much memory there is; below it, a panel must fit into the memory available together with
+// the undo copy that its next edit makes.
 constexpr std::size_t kMaxPanelHoles = 50'000'000;
 
 enum class PanelRefusal {
     None,          // the copies were added
     OutOfRange,    // a copy would leave the 32-bit coordinates
     TooManyHoles,  // the board would hold more than kMaxPanelHoles
-    OutOfMemory,   // memory ran out while the copies were made
+    OutOfMemory,   // memory cannot hold the panel, or ran out while the copies were made
 };
 
 // Appends to every hole set, after its holes, the copies of each of them: for hole H the

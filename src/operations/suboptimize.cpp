@@ -36,7 +36,15 @@ void CPcb::Suboptimize() {
     g_progress->Report(SUBOPT_TOTAL, Count(total));
     g_progress->Report(SUBOPT_DONE, 0);
     g_firstSet = true;
-    ForEachSet([this](CHoleSet* s) { SuboptimizeSet(s); });
+    try {
+        ForEachSet([this](CHoleSet* s) { SuboptimizeSet(s); });
+    } catch (const std::bad_alloc&) {
+        // The display goes with the run; what memory refused is for the caller to say.
+        progress->DestroyWindow();
+        delete progress;
+        g_progress = nullptr;
+        throw;
+    }
     progress->Flush();  // the last counts are what the display shows as it closes
     progress->DestroyWindow();
     delete progress;

@@ -23,5 +23,7 @@ constexpr int AFX_IDP_PARSE_INT = 61707;
 constexpr int AFX_IDP_PARSE_UINT = 61708;
 constexpr int AFX_IDP_PARSE_INT_RANGE = 61709;
 constexpr int AFX_IDP_PARSE_REAL = 61710;
+// The message of an operation that memory cannot hold.
+constexpr int AFX_IDP_NO_MEMORY = 61711;
 
 }  // namespace tebo

@@ -35,4 +35,8 @@ int AfxMessageBox(int stringId, unsigned type) {
     return AfxMessageBox(std::string(LoadString(stringId)), type);
 }
 
+void ReportNoMemory() {
+    AfxMessageBox(AFX_IDP_NO_MEMORY, MB_ICONEXCLAMATION | MB_OK);
+}
+
 }  // namespace tebo

@@ -31,6 +31,8 @@ int DefaultMessageAnswer(unsigned type);
 int AfxMessageBox(const std::string& text, unsigned type = MB_OK);
 // Shows the string-table text with that id.
 int AfxMessageBox(int stringId, unsigned type = MB_OK);
+// Tells the operator that memory does not hold what was asked and that nothing changed.
+void ReportNoMemory();
 // A message box with its own caption, owned by a dialog (or the main window when null).
 int MessageBoxOwned(const std::string& text, const std::string& caption, unsigned type,
                     CDialog* owner);

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace tebo {
 
@@ -65,6 +66,13 @@ class CObList {
         m_count += other.m_count;
         other.m_pHead = other.m_pTail = nullptr;
         other.m_count = 0;
+    }
+
+    // Exchanges the elements of the two lists.
+    void Swap(CObList& other) {
+        std::swap(m_pHead, other.m_pHead);
+        std::swap(m_pTail, other.m_pTail);
+        std::swap(m_count, other.m_count);
     }
 
     // Unlinks the element at pos (which must be in this list) without destroying it.

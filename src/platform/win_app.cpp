@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "platform/document.h"
@@ -9,6 +10,7 @@
 #include "platform/frame_wnd.h"
 #include "platform/framework_ids.h"
 #include "platform/host.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/view.h"
 #include "platform/window.h"
@@ -136,7 +138,12 @@ bool CWinApp::IsCommandEnabled(int id) {
 
 bool CWinApp::DoCommand(int id) {
     if (!IsCommandEnabled(id)) return false;
-    RouteCmdMsg(id, nullptr);
+    try {
+        RouteCmdMsg(id, nullptr);
+    } catch (const std::bad_alloc&) {
+        // What a command did not deal with itself: the program goes on.
+        ReportNoMemory();
+    }
     CommandStateChanged();
     return true;
 }

@@ -101,6 +101,7 @@ constexpr Entry kStrings[] = {
     {61708, "Zadejte kladné celé číslo."},
     {61709, "Zadejte celé číslo od %1 do %2."},
     {61710, "Zadejte číslo."},
+    {61711, "Na operaci nestačí paměť, data nebyla změněna."},
 };
 
 }  // namespace
