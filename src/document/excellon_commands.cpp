@@ -20,8 +20,9 @@ namespace tebo {
 namespace {
 
 constexpr const char* kExcellonFilter =
-    "Excellon (*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc)|"
-    "*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc|All Files (*.*)|*.*||";
+    "Excellon (*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc;*.rou;*.drill)|"
+    "*.drl;*.xln;*.exc;*.txt;*.drd;*.ncd;*.tap;*.cnc;*.nc;*.rou;*.drill|"
+    "Všechny soubory (*)|*||";
 
 // The holes and sets of the board made from what a read gave.
 std::uint64_t ExcellonStoreNeed(const CExcellonBoard& board) {
