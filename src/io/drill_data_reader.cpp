@@ -26,19 +26,14 @@ bool ReadNumberAfter(std::string_view line, std::size_t pos, double& value) {
     return ParseDouble(line.substr(pos + 1), value) != 0;
 }
 
-void ShowFormatError(int lineNumber, std::string_view line) {
-    std::string text = Format("Chybný formát dat na řádku %d :\n\n", lineNumber);
-    text += LineExcerpt(line);  // shown as read, NUL bytes and all
-    AfxMessageBox(text, MB_ICONEXCLAMATION | MB_OK);
-}
-
 class CDrillDataReader {
   public:
     CDrillDataReader(CPcb& pcb, double coefficient, CHoleSet*& currentSet)
         : m_pcb(pcb), m_coefficient(coefficient), m_currentSet(currentSet) {}
 
-    // False when the line was rejected (after its messages were shown).
+    // False when the line was rejected (after its message was shown).
     bool ReadLine(std::string_view line, int lineNumber) {
+        m_lineMessage.clear();
         bool ok = true;
         if (const std::size_t t = FindLetter(line, 'T'); t != std::string_view::npos)
             ok = ParseToolLine(line, t, lineNumber);
@@ -65,6 +60,18 @@ class CDrillDataReader {
         return false;
     }
 
+    // Each fault of a line is told once: when both its tool part and its coordinate part
+    // are rejected as malformed, the one format message says it for both.
+    void Report(std::string text) {
+        if (text == m_lineMessage) return;
+        AfxMessageBox(text, MB_ICONEXCLAMATION | MB_OK);
+        m_lineMessage = std::move(text);
+    }
+
+    void ShowFormatError(int lineNumber, std::string_view line) {
+        Report(Format("Chybný formát dat na řádku %d :\n\n", lineNumber) + QuotedLine(line));
+    }
+
     bool ParseCoordinateLine(std::string_view line, std::size_t x, std::size_t y, int lineNumber) {
         bool given = false;
         double number = 0.0;
@@ -81,7 +88,7 @@ class CDrillDataReader {
             return false;
         }
         if (!m_currentSet) {
-            AfxMessageBox("Řádek XY před řádkem T", MB_ICONEXCLAMATION | MB_OK);
+            Report("Řádek XY před řádkem T");
             return false;
         }
         // Written so that NaN fails the test as well as infinities and values beyond it.
@@ -89,9 +96,9 @@ class CDrillDataReader {
         const bool yInRange = m_prevY >= 0.0 && m_prevY <= 100000.0;
         if (!xInRange || !yInRange) {
             std::string text = Format("Hodnota mimo rozsah na řádku %d :\n\n", lineNumber);
-            text += LineExcerpt(line);
+            text += QuotedLine(line);
             text += Format("\n\nx koeficient %1f", m_coefficient);
-            AfxMessageBox(text, MB_ICONEXCLAMATION | MB_OK);
+            Report(text);
             return false;
         }
         m_currentSet->AddTail(new CHole(TruncToInt32(m_prevX), TruncToInt32(m_prevY)));
@@ -104,6 +111,8 @@ class CDrillDataReader {
     // The coordinates of the last line that gave them, already multiplied.
     double m_prevX = 0.0;
     double m_prevY = 0.0;
+    // The last message the line being read has shown; empty while it has shown none.
+    std::string m_lineMessage;
 };
 
 }  // namespace

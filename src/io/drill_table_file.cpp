@@ -52,9 +52,9 @@ bool ParseDrillLine(std::string_view lineAsRead, int lineNumber, CDrillSet& dril
         }
     if (commas) {
         std::string text = "Desetinné čárky nahrazeny tečkami :\n\n";
-        text += LineExcerpt(lineAsRead);
+        text += QuotedLine(lineAsRead);
         text += "   ->  ";
-        text += LineExcerpt(line);
+        text += QuotedLine(line);
         Show(std::move(text));
     }
 
@@ -79,16 +79,15 @@ bool ParseDrillLine(std::string_view lineAsRead, int lineNumber, CDrillSet& dril
     // A negative diameter too large to be held is refused like an unreadable one.
     if (!toolRead || !sizeRead || !FitsInt32(tool) || !IsNearInteger(tool, std::trunc(tool)) ||
         (!tooLarge && !FitsInt32(diameter))) {
-        Show(Format("Chybný formát dat na řádku %d :\n\n", lineNumber) + LineExcerpt(line));
+        Show(Format("Chybný formát dat na řádku %d :\n\n", lineNumber) + QuotedLine(line));
         ok = false;
     } else if (drills.FindDrill(TruncToInt32(tool))) {
-        Show(Format("Duplicitní číslo vrtáku %d :\n\n", TruncToInt32(tool)) + LineExcerpt(line));
+        Show(Format("Duplicitní číslo vrtáku %d :\n\n", TruncToInt32(tool)) + QuotedLine(line));
         ok = false;
     }
     // The size is judged even on a line rejected above, which can bring a second message.
     if (tooLarge) {
-        Show(Format("Příliš velký průměr vrtáku na řádku %d :\n\n", lineNumber) +
-             LineExcerpt(line));
+        Show(Format("Příliš velký průměr vrtáku na řádku %d :\n\n", lineNumber) + QuotedLine(line));
         ok = false;
     }
     if (ok) drills.AddTail(new CDrill(TruncToInt32(tool), TruncToInt32(diameter)));

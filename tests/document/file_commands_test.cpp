@@ -123,11 +123,11 @@ TEST(FileCommands, LargeFileReportsTheLineWhereItFailsAndReadsLongLinesWhole) {
     EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 0u);
     ASSERT_EQ(p.Messages().size(), 1u);
     // The line was taken whole: only its X at the end, after a chunk's worth of Z, is wrong,
-    // and the message quotes the line's beginning, NUL byte and all.
+    // and the message quotes the line's beginning, its NUL byte as an escape.
     const std::string line = std::string("Q\0", 2) + std::string(3 << 20, 'Z') + "X";
     EXPECT_EQ(p.Messages()[0],
               "message exclamation OK " +
-                  QuoteText("Chybný formát dat na řádku 150002 :\n\n" + LineExcerpt(line)) +
+                  QuoteText("Chybný formát dat na řádku 150002 :\n\n" + QuotedLine(line)) +
                   " -> OK");
 }
 

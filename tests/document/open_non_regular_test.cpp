@@ -195,6 +195,12 @@ TEST(OpenNonRegular, LineLongerThanAnyDrillFileIsRefused) {
 // The longest line allowed is still read whole: a malformed one is reported as before, with
 // the first 200 characters quoted.
 TEST(OpenNonRegular, LongestLineAllowedIsReadAndQuotedShortened) {
+    // The line's NUL bytes are quoted as escapes.
+    const auto Escapes = [](int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += "\\x00";
+        return out;
+    };
     Program p;
     StartWithBoard(p);
     WriteWithLongLine(p, "x.drl", CFileLines::kLongestLine);
@@ -202,10 +208,9 @@ TEST(OpenNonRegular, LongestLineAllowedIsReadAndQuotedShortened) {
     p.OpenData("x.drl");
     std::vector<std::string> m = p.Messages();
     ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[1],
-              "message exclamation OK " +
-                  QuoteText("Chybný formát dat na řádku 3 :\n\nX" + std::string(199, '\0') + "…") +
-                  " -> OK");
+    EXPECT_EQ(m[1], "message exclamation OK " +
+                        QuoteText("Chybný formát dat na řádku 3 :\n\nX" + Escapes(199) + "…") +
+                        " -> OK");
     EXPECT_EQ(p.Doc().m_pPcb->GetCount(), 0u);  // a malformed file gives no board
     EXPECT_EQ(p.Doc().m_pDrills->GetCount(), 2u);
     EXPECT_FALSE(p.Host().HadError());

@@ -115,8 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {Commas("T1C80,5", "T1C80.5"), TooLarge(1, "T1C80.5")},
                   ""},
-        TableCase{
-            "TextShownAsRead", "T\0C\xC5\xA1\n"s, false, {FormatMessage(1, "T\0C\xC5\xA1"s)}, ""}),
+        TableCase{"TextShownAsRead",
+                  "T\0C\xC5\xA1\n"s,
+                  false,
+                  {FormatMessage(1, "T\\x00C\xC5\xA1")},
+                  ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrillTableWriteTest, WritesWholeMilsRounded) {

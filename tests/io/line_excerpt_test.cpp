@@ -14,6 +14,7 @@ namespace tebo {
 namespace {
 
 using test::Warning;
+using namespace std::string_literals;
 
 std::string Repeat(const std::string& piece, std::size_t times) {
     std::string out;
@@ -45,6 +46,37 @@ TEST(LineExcerpt, KeepsShortLinesAndCutsLongOnesAfterTwoHundredCharacters) {
          Repeat(std::string(1, '\0'), 200) + "…"},
     };
     for (const Case& c : cases) EXPECT_EQ(LineExcerpt(c.line), c.excerpt) << c.name;
+}
+
+TEST(LineExcerpt, PrintableTextWritesEveryByteThatIsNoPrintableTextAsAnEscape) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string printable;
+    } cases[] = {
+        {"plain text", "T1C0.8 X100Y-2", "T1C0.8 X100Y-2"},
+        {"Czech, euro and emoji kept", "čšž € 😀 \xEF\xBF\xBF", "čšž € 😀 \xEF\xBF\xBF"},
+        {"a tab kept, other controls escaped", "a\tb\x01\x1F\x7F"s + '\0',
+         "a\tb\\x01\\x1F\\x7F\\x00"},
+        {"carriage return and line feed", "\r\n", "\\x0D\\x0A"},
+        {"stray continuation bytes", "\x8F\xBF", "\\x8F\\xBF"},
+        {"lead bytes without followers", "\xC3X\xE2\x82\xF0\x9F\x98",
+         "\\xC3X\\xE2\\x82\\xF0\\x9F\\x98"},
+        {"a lead byte at the end", "ok\xC5", "ok\\xC5"},
+        {"overlong forms", "\xC0\xAF\xC1\xBF\xE0\x80\xAF\xF0\x8F\xBF\xBF",
+         "\\xC0\\xAF\\xC1\\xBF\\xE0\\x80\\xAF\\xF0\\x8F\\xBF\\xBF"},
+        {"a surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"the last character below it kept", "\xED\x9F\xBF", "\xED\x9F\xBF"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80\xF5\xFF", "\\xF4\\x90\\x80\\x80\\xF5\\xFF"},
+        {"U+10FFFF kept", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"the second controls escaped, the next character kept", "\xC2\x80\xC2\x9F\xC2\xA0",
+         "\\xC2\\x80\\xC2\\x9F\xC2\xA0"},
+        {"a backslash kept", "C:\\x", "C:\\x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrintableText(c.text), c.printable) << c.name;
+    // A quoted line is cut first, then made printable: 200 bytes of a binary line.
+    EXPECT_EQ(QuotedLine(Repeat("\x8F", 300)), Repeat("\\x8F", 200) + "…");
+    EXPECT_EQ(QuotedLine("T\x01"), "T\\x01");
 }
 
 // The messages of the readers quote a huge line by its beginning only.
