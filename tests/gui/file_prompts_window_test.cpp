@@ -152,7 +152,8 @@ TEST_F(FilePromptsWindowTest, TheImportListsEveryExcellonNameAndAllFilesAsOpenNa
 // both malformed) is told in one message, which quotes the bytes that are no printable text
 // as escapes, never as replacement marks.
 TEST_F(FilePromptsWindowTest, ABinaryFileIsToldOnceWithItsBytesAsEscapes) {
-    Write("deska.drl", QByteArray("\x89png\r\n\x1a\n\x8f\x00T\xc3X\x01\xfe\n", 18));
+    static const char kBinary[] = "\x89png\r\n\x1a\n\x8f\x00T\xc3X\x01\xfe\n";
+    Write("deska.drl", QByteArray(kBinary, sizeof kBinary - 1));
     std::string message;
     ModalAnswers answers(
         {ChooseFile(Path("deska.drl")), PressOk(), AnswerMessage(&message, QMessageBox::Ok)});
