@@ -1,6 +1,11 @@
 # Fails when a test of the build in BUILD_DIR has no time limit: every test that ctest lists
 # (CTEST --show-only=json-v1) must carry a TIMEOUT property above zero.
-execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD_DIR}
+# ctest lists them from a folder of its own that holds the build's tests: run in the build, it
+# would write its log over the one of the run this check is part of.
+set(scratch ${BUILD_DIR}/timeout-check)
+file(MAKE_DIRECTORY ${scratch})
+file(WRITE ${scratch}/CTestTestfile.cmake "subdirs(\"${BUILD_DIR}\")\n")
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${scratch}
                 OUTPUT_VARIABLE json ERROR_VARIABLE error RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ctest could not list the tests of ${BUILD_DIR}:\n${error}")
