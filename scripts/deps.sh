@@ -10,11 +10,13 @@ set -euo pipefail
 # file dialog names the types of files from shared-mime-info. The tests of the lists run on a
 # machine whose only faces are DejaVu's (fonts-dejavu-core, read through fontconfig); locales
 # holds the Czech locale's source that the tests build. rsvg-convert renders the icon sizes that
-# are installed, desktop-file-validate checks the entry.
+# are installed, desktop-file-validate checks the entry. The drill drawing is printed through Qt's
+# print support and its printer plugins (libqt6printsupport6); the tests read its PDF back with
+# pdftotext and render it with pdftoppm (poppler-utils).
 packages=(g++ cmake make libgtest-dev libbenchmark-dev qt6-base-dev libqt6gui6 qt6-qpa-plugins
           libqt6opengl6 qt6-gtk-platformtheme qt6-translations-l10n shared-mime-info locales
           fontconfig fonts-dejavu-core clang libclang-rt-14-dev clang-format qt6-svg-dev libqt6svg6
-          librsvg2-bin desktop-file-utils)
+          librsvg2-bin desktop-file-utils libqt6printsupport6 poppler-utils)
 # LinuxCNC's G-code interpreter rs274 reads the exported G-code programmes in the tests; it is
 # installed without the packages it only recommends (a whole machine-control desktop).
 bare_packages=(linuxcnc-uspace)

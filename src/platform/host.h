@@ -12,6 +12,7 @@ class CFrameWnd;
 class CProfile;
 class CView;
 class IFrameWindow;
+class IPageSource;
 class IViewWindow;
 
 struct CFileDialogRequest {
@@ -48,6 +49,14 @@ class IHost {
     // Creates the main window for the frame and the board view's window inside it.
     virtual IFrameWindow* CreateFrameWindow(CFrameWnd& frame) = 0;
     virtual IViewWindow* CreateViewWindow(CView& view) = 0;
+    // Whether the host can print: a host without printers (the scripted one) cannot.
+    virtual bool CanPrint() const { return false; }
+    // Prints the source's page through the print dialog, or shows it in a print preview from
+    // which it can be printed.
+    virtual void PrintPage(IPageSource& source, bool preview) {
+        (void)source;
+        (void)preview;
+    }
     // Writes bytes to path atomically, the same way on every host (WriteFileAtomic in
     // platform/atomic_file.h). Returns false on failure.
     bool WriteFileAtomic(const std::string& path, std::string_view bytes);

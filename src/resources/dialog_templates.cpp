@@ -9,7 +9,7 @@ std::vector<const CDialogTemplate*> AllDialogTemplates() {
           &TidyDialogTemplates(), &PathDialogTemplates(), &AddDialogTemplates(),
           &ExcellonDialogTemplates(), &GcodeDialogTemplates(), &InfoDialogTemplates(),
           &HoleDialogTemplates(), &SettingsDialogTemplates(), &ColorDialogTemplates(),
-          &HoleSetDialogTemplates()})
+          &HoleSetDialogTemplates(), &PrintDialogTemplates()})
         for (const CDialogTemplate& t : *group) all.push_back(&t);
     return all;
 }

@@ -20,6 +20,7 @@ const std::vector<CDialogTemplate>& HoleDialogTemplates();
 const std::vector<CDialogTemplate>& SettingsDialogTemplates();
 const std::vector<CDialogTemplate>& ColorDialogTemplates();
 const std::vector<CDialogTemplate>& HoleSetDialogTemplates();
+const std::vector<CDialogTemplate>& PrintDialogTemplates();
 
 // Every template of the program (FindDialogTemplate looks among them).
 std::vector<const CDialogTemplate*> AllDialogTemplates();

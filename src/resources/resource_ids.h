@@ -8,6 +8,7 @@ namespace tebo {
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
 constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_FILE_OPEN_DRILLS = 32771;
 constexpr int ID_FILE_SAVE_DRILLS = 32772;
@@ -17,6 +18,7 @@ constexpr int ID_EXPORT_LPKF = 32837;
 constexpr int ID_EXPORT_HPGL = 32838;
 constexpr int ID_EXPORT_EXCELLON = 32839;
 constexpr int ID_EXPORT_GCODE = 32841;
+constexpr int ID_EXPORT_PDF = 32842;
 
 // Edit commands.
 constexpr int ID_EDIT_SORT_X = 32777;
@@ -102,6 +104,7 @@ constexpr int IDD_CORRECT = 170;
 constexpr int IDD_COEFFICIENT = 171;
 constexpr int IDD_EXCELLON_IMPORT = 180;
 constexpr int IDD_GCODE_EXPORT = 181;
+constexpr int IDD_PRINT = 182;
 constexpr int IDD_PANELIZE = 161;
 constexpr int IDD_DUPLICATES = 167;
 constexpr int IDD_DUPLICATES_PROGRESS = 168;
@@ -184,6 +187,12 @@ constexpr int IDC_PREDRILL_TOOL = 1159;
 constexpr int IDC_PREDRILL_CHOOSE = 1160;
 constexpr int IDC_PREDRILL_ADD = 1161;
 constexpr int IDC_PREDRILL_REMOVE = 1162;
+// The drill drawing's dialog.
+constexpr int IDC_PRINT_FIT = 1600;  // first of the two scale buttons
+constexpr int IDC_PRINT_TRUE_SCALE = 1601;
+constexpr int IDC_PRINT_TABLE = 1602;
+constexpr int IDC_PRINT_MIRROR = 1603;
+constexpr int IDC_PRINT_HIDDEN = 1604;
 constexpr int IDC_EXC_NOTE = 1401;
 constexpr int IDC_EXC_METRIC = 1402;
 constexpr int IDC_EXC_INCH = 1403;

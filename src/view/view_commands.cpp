@@ -5,6 +5,7 @@
 #include "resources/resource_ids.h"
 #include "view/hole_set_dlg.h"
 #include "view/info_dlg.h"
+#include "view/print_commands.h"
 #include "view/tebo_view.h"
 #include "view/zoom.h"
 #include "view/zoom_dlg.h"
@@ -54,6 +55,7 @@ void RegisterViewCommands(CTeboDoc& doc) {
             dlg.DoModal();
         },
         [&doc](CCmdUI& ui) { ui.Enable(doc.HasSets()); });
+    RegisterPrintCommands(doc);
 }
 
 }  // namespace tebo

@@ -1,5 +1,5 @@
 // The document's commands that the board view owns: the zoom commands, the information dialog
-// and the hole-set display.
+// the hole-set display, and the drill drawing's commands (view/print_commands.h).
 #pragma once
 
 namespace tebo {

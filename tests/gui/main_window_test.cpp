@@ -93,12 +93,28 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
     EXPECT_EQ(
         (std::vector<std::string>{"&Soubor", "Úpr&avy", "Nas&tavení", "&Zobrazit", "&Nápověda"}),
         popups);
-    EXPECT_EQ(
-        (std::vector<std::string>{"&Otevřít...\tCtrl+O", "&Uložit\tCtrl+S", "Uložit j&ako...", "-",
-                                  "&Import", "> &Export", "  LPK&F", "  &HPGL", "  E&xcellon",
-                                  "  &G-kód", "-", "Otevřít &vrtáky...", "Uložit v&rtáky",
-                                  "Uložit vr&táky jako...", "-", "&Zrušit vše\tCtrl+N", "&Konec"}),
-        Describe(w->findChild<QMenu*>(QStringLiteral("menu0"))));
+    EXPECT_EQ((std::vector<std::string>{"&Otevřít...\tCtrl+O",
+                                        "&Uložit\tCtrl+S",
+                                        "Uložit j&ako...",
+                                        "-",
+                                        "&Import",
+                                        "> &Export",
+                                        "  LPK&F",
+                                        "  &HPGL",
+                                        "  E&xcellon",
+                                        "  &G-kód",
+                                        "  &PDF",
+                                        "-",
+                                        "Otevřít &vrtáky...",
+                                        "Uložit v&rtáky",
+                                        "Uložit vr&táky jako...",
+                                        "-",
+                                        "&Tisk...\tCtrl+P",
+                                        "Ná&hled tisku",
+                                        "-",
+                                        "&Zrušit vše\tCtrl+N",
+                                        "&Konec"}),
+              Describe(w->findChild<QMenu*>(QStringLiteral("menu0"))));
     EXPECT_EQ(
         (std::vector<std::string>{"&Zadat zoom", "Zvě&tšit\tPgUp", "Z&menšit\tPgDn", "&100 %\tHome",
                                   "&Vše\tEnd", "-", "&Panel nástrojů", "&Stavový řádek"}),
@@ -134,7 +150,7 @@ TEST_F(MainWindowTest, ComesUpWithItsMenusToolbarAndPanes) {
               panes);
     EXPECT_EQ(QStringLiteral("  100 %"), w->Pane(2)->text());
 
-    // Commands without a handler stay disabled; the open and import commands are there.
+    // Printing waits for a board with holes; the open and import commands are there.
     w->UpdateCommandUI();
     EXPECT_FALSE(w->CommandAction(ID_FILE_PRINT)->isEnabled());
     EXPECT_TRUE(w->CommandAction(ID_FILE_IMPORT)->isEnabled());

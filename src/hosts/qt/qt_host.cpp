@@ -6,20 +6,27 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "hosts/qt/qt_dialog.h"
 #include "hosts/qt/qt_file_dialog.h"
 #include "hosts/qt/qt_main_window.h"
+#include "hosts/qt/qt_page_canvas.h"
 #include "hosts/qt/qt_profile.h"
 #include "hosts/qt/qt_sheet.h"
 #include "hosts/qt/qt_text.h"
 #include "hosts/qt/qt_view_window.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
+#include "platform/page_canvas.h"
 #include "platform/win_app.h"
 
 // The images are linked from a static library: their registration must be asked for.
@@ -232,6 +239,36 @@ bool CQtHost::FileDialog(const CFileDialogRequest& request, std::string& path) {
     if (!accepted || files.isEmpty() || files.first().isEmpty()) return false;
     path = QFile::encodeName(QDir::toNativeSeparators(files.first())).toStdString();
     return true;
+}
+
+void CQtHost::PrintPage(IPageSource& source, bool preview) {
+    QPrinter printer(QPrinter::HighResolution);
+    // The page is turned the way the drawing suits the sheet best; the operator may turn it.
+    const QRectF sheet = printer.pageLayout().fullRectPoints();
+    printer.setPageOrientation(source.PrefersLandscape(sheet.width(), sheet.height())
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+    QWidget* owner = OwnerWidget(nullptr);
+    if (preview) {
+        if (!source.Fits(PrinterPage(printer))) return;
+        QPrintPreviewDialog dialog(&printer, owner);
+        dialog.setObjectName(QStringLiteral("printPreview"));
+        dialog.setWindowTitle(QStringLiteral("Náhled tisku"));
+        // Large enough to read the page: most of the main window, or of the screen.
+        const QSize room =
+            owner ? owner->size() : QGuiApplication::primaryScreen()->availableSize();
+        dialog.resize(room * 0.9);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&source](QPrinter* target) { PaintPage(source, *target); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, owner);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    dialog.setWindowTitle(QStringLiteral("Tisk vrtací mapy"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!source.Fits(PrinterPage(printer))) return;
+    PaintPage(source, printer);
 }
 
 void CQtHost::MessageBeep() {

@@ -32,6 +32,9 @@ class CQtHost : public IHost {
     void CreateModeless(CDialog& dialog) override;
     void DestroyModeless(CDialog& dialog) override;
     bool FileDialog(const CFileDialogRequest& request, std::string& path) override;
+    bool CanPrint() const override { return true; }
+    // Qt's print dialog, or its print preview, for the source's page.
+    void PrintPage(IPageSource& source, bool preview) override;
     void MessageBeep() override;
     CProfile& Profile() override;
     IFrameWindow* CreateFrameWindow(CFrameWnd& frame) override;
