@@ -2,6 +2,7 @@
 // top-left corner is the origin, x grows to the right and y downwards. A symbol is defined
 // once and placed many times, so that a device that can share it (a PDF file) holds it once.
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,13 @@ class IPageCanvas {
     // Returns the symbol's number for PlaceSymbol.
     virtual int DefineSymbol(const CPageSymbol& symbol) = 0;
     virtual void PlaceSymbol(int symbol, double x, double y) = 0;
+    // Told now and then while many symbols are placed: done of total. A device that takes
+    // long shows it, and may be stopped: false ends the drawing.
+    virtual bool Progress(std::size_t done, std::size_t total) {
+        (void)done;
+        (void)total;
+        return true;
+    }
 };
 
 // What a print job draws: a drawing of one page, asked first which way up it suits a sheet.

@@ -6,7 +6,6 @@
 
 #include "model/drill_set.h"
 #include "model/pcb.h"
-#include "model/progress_sink.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
@@ -34,7 +33,11 @@ constexpr double kThinLine = 0.15;
 // The table's columns: symbol, tool, diameter in mm, in mils, hole count (right edges).
 constexpr double kColumnEdges[] = {7, 19, 35, 50, 66};
 constexpr double kTableWidth = 66;
-constexpr int kShortestColumn = 6;  // lines of a column of the table below the board
+constexpr std::size_t kProgressStep = 16384;  // holes between two reports of the progress
+// The sizes a table is set in, largest first, as parts of its full size.
+constexpr double kTableScales[] = {1, 0.8, 0.65, 0.55};
+constexpr double kTableShare = 0.4;  // of the page's width or height that a table may take
+constexpr int kShortestColumn = 6;   // lines of a column of the table below the board
 
 std::string Mm(double value) {
     return Format("%.2f", value);
@@ -93,27 +96,34 @@ CDrawingLayout CDrillDrawing::LayoutWith(const CPageArea& page, bool tableBelow)
     const double areaWidth = page.right - page.left, areaHeight = page.bottom - areaY;
     double regionWidth = areaWidth, regionHeight = areaHeight;
     if (m_options.table) {
-        // Every column of the table starts with the heading; the total ends the last.
+        // Every column of the table starts with the heading; the total ends the last. A long
+        // table is set smaller, step by step, until it takes no more than kTableShare of the page.
         const int lines = static_cast<int>(m_rows.size()) + 1;
-        if (tableBelow) {
-            // As many columns as the width holds, none shorter than kShortestColumn lines.
-            const int room =
-                std::max(1, static_cast<int>((areaWidth + kGap) / (kTableWidth + kGap)));
-            const int columns = std::min(room, (lines + kShortestColumn - 1) / kShortestColumn);
-            layout.rowsPerColumn = (lines + columns - 1) / columns;
-            layout.tableColumns = (lines + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
-            const double height = (layout.rowsPerColumn + 1) * kRowHeight;
-            regionHeight = areaHeight - height - kGap;
-            layout.tableX = areaX;
-            layout.tableY = areaY + areaHeight - height;
-        } else {
-            const int room = std::max(1, static_cast<int>(areaHeight / kRowHeight) - 1);
-            layout.tableColumns = (lines + room - 1) / room;
-            layout.rowsPerColumn = (lines + layout.tableColumns - 1) / layout.tableColumns;
-            const double width = layout.tableColumns * (kTableWidth + kGap) - kGap;
-            regionWidth = areaWidth - width - kGap;
-            layout.tableX = areaX + areaWidth - width;
-            layout.tableY = areaY;
+        for (const double scale : kTableScales) {
+            const double rowHeight = kRowHeight * scale, columnWidth = kTableWidth * scale;
+            layout.tableScale = scale;
+            if (tableBelow) {
+                // As many columns as the width holds, none shorter than kShortestColumn lines.
+                const int room =
+                    std::max(1, static_cast<int>((areaWidth + kGap) / (columnWidth + kGap)));
+                const int columns = std::min(room, (lines + kShortestColumn - 1) / kShortestColumn);
+                layout.rowsPerColumn = (lines + columns - 1) / columns;
+                layout.tableColumns = (lines + layout.rowsPerColumn - 1) / layout.rowsPerColumn;
+                const double height = (layout.rowsPerColumn + 1) * rowHeight;
+                regionHeight = areaHeight - height - kGap;
+                layout.tableX = areaX;
+                layout.tableY = areaY + areaHeight - height;
+                if (height <= areaHeight * kTableShare) break;
+            } else {
+                const int room = std::max(1, static_cast<int>(areaHeight / rowHeight) - 1);
+                layout.tableColumns = (lines + room - 1) / room;
+                layout.rowsPerColumn = (lines + layout.tableColumns - 1) / layout.tableColumns;
+                const double width = layout.tableColumns * (columnWidth + kGap) - kGap;
+                regionWidth = areaWidth - width - kGap;
+                layout.tableX = areaX + areaWidth - width;
+                layout.tableY = areaY;
+                if (width <= areaWidth * kTableShare) break;
+            }
         }
     }
     // The frame's sizes take a band to its left and one below it.
@@ -219,8 +229,6 @@ void CDrillDrawing::Draw(IPageCanvas& canvas, const CPageArea& page) {
     const double perMil = kMmPerMil * layout.scale;
     const double right = layout.frameX + layout.frameWidth;
     const double bottom = layout.frameY + layout.frameHeight;
-    IProgressSink& progress = m_progress ? *m_progress : NoProgress();
-    progress.Report(0, static_cast<int>(std::min<std::size_t>(m_holes, INT32_MAX)));
     std::size_t drawn = 0;
     for (const CRow& row : m_rows) {
         const int symbol =
@@ -230,23 +238,25 @@ void CDrillDrawing::Draw(IPageCanvas& canvas, const CPageArea& page) {
             const double dy = (static_cast<double>(h->m_y) - m_pcb.m_minY) * perMil;
             canvas.PlaceSymbol(symbol, m_options.mirror ? right - dx : layout.frameX + dx,
                                bottom - dy);
-            if ((++drawn & 0xFFFF) == 0)
-                progress.Report(1, static_cast<int>(std::min<std::size_t>(drawn, INT32_MAX)));
+            if ((++drawn & (kProgressStep - 1)) == 0 && !canvas.Progress(drawn, m_holes)) return;
         }
     }
-    progress.Report(1, static_cast<int>(std::min<std::size_t>(drawn, INT32_MAX)));
+    if (!canvas.Progress(drawn, m_holes)) return;
     if (m_options.table) DrawTable(canvas, layout);
 }
 
 void CDrillDrawing::DrawTable(IPageCanvas& canvas, const CDrawingLayout& layout) const {
+    const double scale = layout.tableScale;
+    const double rowHeight = kRowHeight * scale, columnWidth = kTableWidth * scale;
+    const double textSize = kTextSize * scale, baseline = rowHeight - 1.3 * scale;
     std::vector<int> symbols;
     for (const CRow& row : m_rows)
-        symbols.push_back(canvas.DefineSymbol(DrillSymbol(row.symbol, kTableSymbol)));
-    const auto columnX = [&](int column) { return layout.tableX + column * (kTableWidth + kGap); };
+        symbols.push_back(canvas.DefineSymbol(DrillSymbol(row.symbol, kTableSymbol * scale)));
+    const auto columnX = [&](int column) { return layout.tableX + column * (columnWidth + kGap); };
     // A cell's text right-aligned in column c of the table column at x, on the line at top.
     const auto cell = [&](double x, double top, int c, const std::string& text) {
-        canvas.Text(x + kColumnEdges[c] - 1 - canvas.TextWidth(text, kTextSize),
-                    top + kRowHeight - 1.3, text, kTextSize);
+        canvas.Text(x + (kColumnEdges[c] - 1) * scale - canvas.TextWidth(text, textSize),
+                    top + baseline, text, textSize);
     };
     for (int column = 0; column < layout.tableColumns; ++column) {
         const double x = columnX(column), top = layout.tableY;
@@ -254,20 +264,20 @@ void CDrillDrawing::DrawTable(IPageCanvas& canvas, const CDrawingLayout& layout)
         cell(x, top, 2, "mm");
         cell(x, top, 3, "mil");
         cell(x, top, 4, "děr");
-        canvas.Line(x, top + kRowHeight, x + kTableWidth, top + kRowHeight, kThinLine);
+        canvas.Line(x, top + rowHeight, x + columnWidth, top + rowHeight, kThinLine);
     }
     for (std::size_t i = 0; i <= m_rows.size(); ++i) {
         const int index = static_cast<int>(i);
         const double x = columnX(index / layout.rowsPerColumn);
-        const double top = layout.tableY + (index % layout.rowsPerColumn + 1) * kRowHeight;
+        const double top = layout.tableY + (index % layout.rowsPerColumn + 1) * rowHeight;
         if (i == m_rows.size()) {
-            canvas.Line(x, top, x + kTableWidth, top, kThinLine);
-            canvas.Text(x + 1, top + kRowHeight - 1.3, "celkem", kTextSize);
+            canvas.Line(x, top, x + columnWidth, top, kThinLine);
+            canvas.Text(x + scale, top + baseline, "celkem", textSize);
             cell(x, top, 4, Format("%zu", m_holes));
             continue;
         }
         const CRow& row = m_rows[i];
-        canvas.PlaceSymbol(symbols[i], x + kColumnEdges[0] / 2, top + kRowHeight / 2);
+        canvas.PlaceSymbol(symbols[i], x + kColumnEdges[0] * scale / 2, top + rowHeight / 2);
         cell(x, top, 1, Format("T%d", row.set->m_tool));
         cell(x, top, 2, row.diameter < 0 ? "?" : Mm(row.diameter * kMmPerTenthMil));
         cell(x, top, 3, row.diameter < 0 ? "?" : Format("%.1f", row.diameter / 10.0));

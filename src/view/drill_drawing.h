@@ -15,7 +15,6 @@ class CDrillSet;
 class CHoleSet;
 class CPcb;
 class CProfile;
-class IProgressSink;
 
 // The operator's choices for the drawing, kept in the profile.
 struct CDrawingOptions {
@@ -37,6 +36,7 @@ struct CDrawingLayout {
     bool tableBelow = false;  // else to the right of the board
     double tableX = 0, tableY = 0;
     int tableColumns = 0, rowsPerColumn = 0;
+    double tableScale = 1;  // a long table is set smaller than its full size
 };
 
 class CDrillDrawing : public IPageSource {
@@ -55,8 +55,6 @@ class CDrillDrawing : public IPageSource {
     double BoardWidth() const;
     double BoardHeight() const;
     std::size_t HoleCount() const { return m_holes; }
-    // Reports the holes drawn (counter 0 the total, counter 1 those drawn) while it draws.
-    void SetProgress(IProgressSink* progress) { m_progress = progress; }
 
     // One line of the table: a set drawn.
     struct CRow {
@@ -78,7 +76,6 @@ class CDrillDrawing : public IPageSource {
     std::vector<CRow> m_rows;
     std::size_t m_holes = 0;
     int m_largestDiameter = 0;
-    IProgressSink* m_progress = nullptr;
 };
 
 // A sheet of A4 with margins of 10 mm, turned as the drawing prefers.

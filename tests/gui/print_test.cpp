@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <string>
 
@@ -80,6 +83,28 @@ TEST(QtPrint, PrinterPageHoldsTheBoardAtTrueScaleWhateverItsResolution) {
         EXPECT_NEAR((x - expectedX) / kPerMm, 0, 0.2);
         EXPECT_NEAR((y - expectedY) / kPerMm, 0, 0.2);
     }
+}
+
+TEST(QtPrint, LongDrawingShowsItsProgressAndStopsWhenTheOperatorSaysSo) {
+    test::GuiApp();
+    QImage image(200, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CQtPageCanvas canvas(painter);
+    const auto window = [] {
+        return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    };
+    EXPECT_TRUE(canvas.Progress(1, 10));  // a quick drawing shows nothing
+    EXPECT_EQ(nullptr, window());
+    QTest::qWait(450);
+    EXPECT_TRUE(canvas.Progress(5, 10));
+    QProgressDialog* progress = window();
+    ASSERT_NE(nullptr, progress);
+    EXPECT_EQ(QStringLiteral("drawingProgress"), progress->objectName());
+    EXPECT_EQ(500, progress->value());
+    progress->cancel();
+    EXPECT_FALSE(canvas.Progress(6, 10));
+    EXPECT_TRUE(canvas.Stopped());
+    painter.end();
 }
 
 class QtPrintWindow : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "io/pdf_writer.h"
 #include "model/drill_set.h"
 #include "operations/edit_test_util.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "resources/resource_ids.h"
 #include "support/pdf_tools.h"
@@ -261,6 +262,94 @@ TEST(PdfText, CzechLettersAreEncodedAndTheRestBecomesAQuestionMark) {
               "dy \xD7");
     EXPECT_EQ(PdfEncodeText("€ ∑"), "? ?");
     EXPECT_DOUBLE_EQ(HelveticaWidth("Hi"), 0.722 + 0.222);
+}
+
+}  // namespace
+}  // namespace tebo
+
+namespace tebo {
+namespace {
+
+// Counts what is drawn, and stops the drawing at its first report of progress when asked to.
+class CCountingCanvas : public IPageCanvas {
+  public:
+    explicit CCountingCanvas(bool stop) : m_stop(stop) {}
+    void Line(double, double, double, double, double) override {}
+    void Frame(double, double, double, double, double) override {}
+    double TextWidth(std::string_view text, double size) override {
+        return static_cast<double>(text.size()) * size / 2;
+    }
+    void Text(double, double, std::string_view, double, bool) override { ++texts; }
+    int DefineSymbol(const CPageSymbol&) override { return symbols++; }
+    void PlaceSymbol(int, double, double) override { ++placed; }
+    bool Progress(std::size_t done, std::size_t total) override {
+        reports.emplace_back(done, total);
+        return !m_stop;
+    }
+    int symbols = 0, texts = 0;
+    std::size_t placed = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> reports;
+
+  private:
+    bool m_stop;
+};
+
+TEST(DrillDrawingProgress, ReportsWhileItPlacesTheHolesAndStopsWhenTold) {
+    CPcb pcb;
+    CDrillSet drills;
+    std::vector<test::BoardSet> sets(2);
+    for (int s = 0; s < 2; ++s) {
+        sets[s].tool = s + 1;
+        for (int i = 0; i < 25000; ++i) sets[s].holes.push_back({i % 1000, i / 1000 + 40 * s});
+    }
+    test::AddBoard(pcb, sets);
+    CDrillDrawing drawing(pcb, drills, CDrawingOptions{}, 50, "deska.drl", "4. 1. 2027");
+    const CPageArea page = A4PageFor(drawing);
+
+    CCountingCanvas whole(false);
+    drawing.Draw(whole, page);
+    EXPECT_EQ(whole.placed, 50000u + 2);  // the holes, and a symbol a line of the table
+    ASSERT_FALSE(whole.reports.empty());
+    EXPECT_EQ(whole.reports.back(), (std::pair<std::size_t, std::size_t>{50000, 50000}));
+    EXPECT_GE(whole.reports.size(), 3u);
+
+    CCountingCanvas stopped(true);
+    drawing.Draw(stopped, page);
+    EXPECT_EQ(stopped.reports.size(), 1u);
+    EXPECT_LT(stopped.placed, 50000u);
+}
+
+TEST(DrillDrawingTable, LongTableIsSetSmallerAndKeepsEveryLine) {
+    if (!test::HavePoppler()) GTEST_SKIP() << test::kNoPoppler;
+    Program p;
+    ASSERT_TRUE(p.Start());
+    const auto board = [](int tools, CPcb& pcb, CDrillSet& drills) {
+        std::vector<test::BoardSet> sets;
+        for (int t = 1; t <= tools; ++t) {
+            sets.push_back({t, {{t * 50, t * 30}, {t * 50 + 10, 0}}});
+            drills.AddTail(new CDrill(t, 100 + 10 * t));
+        }
+        test::AddBoard(pcb, sets);
+    };
+    CPcb few, many;
+    CDrillSet fewDrills, manyDrills;
+    board(3, few, fewDrills);
+    board(100, many, manyDrills);
+    const CDrawingOptions options;
+    const CDrillDrawing small(few, fewDrills, options, 50, "a.drl", "4. 1. 2027");
+    EXPECT_EQ(small.Layout(A4PageFor(small)).tableScale, 1);
+    const CDrillDrawing large(many, manyDrills, options, 50, "b.drl", "4. 1. 2027");
+    EXPECT_LT(large.Layout(A4PageFor(large)).tableScale, 1);
+
+    ASSERT_TRUE(ExportPdf(many, manyDrills, p.Path("b.drl"), options, 50, "4. 1. 2027"));
+    const std::string text = test::PdfText(p.Path("b.pdf"));
+    for (int t = 1; t <= 100; ++t) {
+        const double mm = (100 + 10 * t) * 0.00254;
+        EXPECT_TRUE(Has(text, Format("T%d +%.2f +%.1f +2\\b", t, mm, (100 + 10 * t) / 10.0)))
+            << "T" << t << "\n"
+            << text;
+    }
+    EXPECT_TRUE(Has(text, "celkem +200\\b"));
 }
 
 }  // namespace

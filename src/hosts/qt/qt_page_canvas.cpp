@@ -1,5 +1,6 @@
 #include "hosts/qt/qt_page_canvas.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -12,6 +13,8 @@ namespace {
 
 // Text is laid out at this size and scaled down, so that its widths do not step with pixels.
 constexpr double kFontPixels = 100;
+// A drawing shows its progress once it has taken this long.
+constexpr qint64 kQuietMs = 400;
 
 QPen Pen(double width) {
     QPen pen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -22,6 +25,7 @@ QPen Pen(double width) {
 
 CQtPageCanvas::CQtPageCanvas(QPainter& painter)
     : m_painter(painter), m_font(QStringLiteral("Helvetica")) {
+    m_clock.start();
     m_font.setStyleHint(QFont::SansSerif);
     m_font.setPixelSize(static_cast<int>(kFontPixels));
     m_painter.setRenderHint(QPainter::Antialiasing, true);
@@ -90,6 +94,30 @@ void CQtPageCanvas::PlaceSymbol(int symbol, double x, double y) {
     m_painter.translate(-x, -y);
 }
 
+bool CQtPageCanvas::Progress(std::size_t done, std::size_t total) {
+    if (m_stopped) return false;
+    if (!m_progress && m_clock.elapsed() < kQuietMs) return true;
+    constexpr int kSteps = 1000;
+    const int value =
+        total ? static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kSteps)
+              : kSteps;
+    if (!m_progress) {
+        m_progress = std::make_unique<QProgressDialog>(QStringLiteral("Kreslení vrtací mapy..."),
+                                                       QStringLiteral("Zastavit"), 0, kSteps,
+                                                       QApplication::activeWindow());
+        m_progress->setObjectName(QStringLiteral("drawingProgress"));
+        m_progress->setWindowTitle(QStringLiteral("Vrtací mapa"));
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+    }
+    m_progress->setValue(value);
+    QApplication::processEvents();
+    m_stopped = m_progress->wasCanceled();
+    return !m_stopped;
+}
+
 CPageArea PrinterPage(const QPrinter& printer) {
     const QPageLayout layout = printer.pageLayout();
     const QRectF full = layout.fullRect(QPageLayout::Millimeter);
@@ -98,10 +126,10 @@ CPageArea PrinterPage(const QPrinter& printer) {
                      paint.top(),  paint.right(), paint.bottom()};
 }
 
-void PaintPage(IPageSource& source, QPrinter& printer) {
+bool PaintPage(IPageSource& source, QPrinter& printer) {
     const CPageArea page = PrinterPage(printer);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return false;
     // The painter starts at the printable area's corner in device pixels: 1 mm is the
     // printer's resolution over 25.4 whatever that resolution is.
     const double perMm = printer.resolution() / 25.4;
@@ -109,7 +137,13 @@ void PaintPage(IPageSource& source, QPrinter& printer) {
     painter.translate(-page.left, -page.top);
     CQtPageCanvas canvas(painter);
     source.Draw(canvas, page);
+    if (canvas.Stopped()) {
+        printer.abort();
+        painter.end();
+        return false;
+    }
     painter.end();
+    return true;
 }
 
 }  // namespace tebo

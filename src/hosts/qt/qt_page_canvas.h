@@ -1,8 +1,11 @@
 // The page canvas on a QPainter: the drill drawing on a printer and in the print preview. The
 // painter is set up in mm (the page's top-left corner the origin) by the caller.
 #pragma once
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPainterPath>
+#include <QProgressDialog>
+#include <memory>
 #include <vector>
 
 #include "platform/page_canvas.h"
@@ -22,6 +25,10 @@ class CQtPageCanvas : public IPageCanvas {
     void Text(double x, double y, std::string_view text, double size, bool vertical) override;
     int DefineSymbol(const CPageSymbol& symbol) override;
     void PlaceSymbol(int symbol, double x, double y) override;
+    // A drawing that takes longer than a moment shows a progress window over the active
+    // window, which the operator can stop it from; the window stays responsive meanwhile.
+    bool Progress(std::size_t done, std::size_t total) override;
+    bool Stopped() const { return m_stopped; }
 
   private:
     struct CSymbol {
@@ -31,11 +38,15 @@ class CQtPageCanvas : public IPageCanvas {
     QPainter& m_painter;
     QFont m_font;  // at kFontPixels; text is scaled to its size
     std::vector<CSymbol> m_symbols;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_progress;
+    bool m_stopped = false;
 };
 
 // The printer's page in mm, the printable part inside it.
 CPageArea PrinterPage(const QPrinter& printer);
 // Sets the painter on the printer up in mm from the sheet's corner, and draws the source.
-void PaintPage(IPageSource& source, QPrinter& printer);
+// False when the operator stopped it (the print job is then abandoned).
+bool PaintPage(IPageSource& source, QPrinter& printer);
 
 }  // namespace tebo
