@@ -68,6 +68,11 @@ class IPageSource {
     // Whether the drawing can be drawn on that page; the operator is told when not.
     virtual bool Fits(const CPageArea& page) = 0;
     virtual void Draw(IPageCanvas& canvas, const CPageArea& page) = 0;
+    // The sheet the operator printed on or previewed, in mm, as the print dialog left it.
+    virtual void SheetUsed(double width, double height) {
+        (void)width;
+        (void)height;
+    }
 };
 
 }  // namespace tebo

@@ -7,6 +7,7 @@
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/format.h"
+#include "platform/host.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "view/drill_symbols.h"
@@ -285,9 +286,39 @@ void CDrillDrawing::DrawTable(IPageCanvas& canvas, const CDrawingLayout& layout)
     }
 }
 
+namespace {
+
+constexpr double kPdfMargin = 10;
+
+CPageArea SheetFor(const IPageSource& source, double width, double height) {
+    const double shorter = std::min(width, height), longer = std::max(width, height);
+    const double w = source.PrefersLandscape(shorter, longer) ? longer : shorter;
+    const double h = w == longer ? shorter : longer;
+    return CPageArea{w, h, kPdfMargin, kPdfMargin, w - kPdfMargin, h - kPdfMargin};
+}
+
+}  // namespace
+
+void CDrillDrawing::SheetUsed(double width, double height) {
+    if (IHost* host = AfxGetHost()) {
+        // In hundredths of a millimetre.
+        host->Profile().WriteProfileInt(kSection, "sheetWidth",
+                                        static_cast<int>(std::lround(width * 100)));
+        host->Profile().WriteProfileInt(kSection, "sheetHeight",
+                                        static_cast<int>(std::lround(height * 100)));
+    }
+}
+
 CPageArea A4PageFor(const IPageSource& source) {
-    if (source.PrefersLandscape(210, 297)) return CPageArea{297, 210, 10, 10, 287, 200};
-    return CPageArea{210, 297, 10, 10, 200, 287};
+    return SheetFor(source, 210, 297);
+}
+
+CPageArea PdfPageFor(const IPageSource& source, CProfile& profile) {
+    const double width = profile.GetProfileInt(kSection, "sheetWidth", 0) / 100.0;
+    const double height = profile.GetProfileInt(kSection, "sheetHeight", 0) / 100.0;
+    // A sheet too small for the margins and a drawing is not one that was printed on.
+    if (width < 50 || height < 50 || width > 5000 || height > 5000) return A4PageFor(source);
+    return SheetFor(source, width, height);
 }
 
 }  // namespace tebo

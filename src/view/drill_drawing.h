@@ -49,6 +49,8 @@ class CDrillDrawing : public IPageSource {
     bool PrefersLandscape(double sheetWidth, double sheetHeight) const override;
     bool Fits(const CPageArea& page) override;
     void Draw(IPageCanvas& canvas, const CPageArea& page) override;
+    // Kept in the profile: the PDF file is then written on the same paper.
+    void SheetUsed(double width, double height) override;
 
     CDrawingLayout Layout(const CPageArea& page) const;
     // The board's size in mm.
@@ -80,5 +82,8 @@ class CDrillDrawing : public IPageSource {
 
 // A sheet of A4 with margins of 10 mm, turned as the drawing prefers.
 CPageArea A4PageFor(const IPageSource& source);
+// The sheet last printed on, kept in the profile (A4 when none was), with margins of 10 mm,
+// turned as the drawing prefers.
+CPageArea PdfPageFor(const IPageSource& source, CProfile& profile);
 
 }  // namespace tebo

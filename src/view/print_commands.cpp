@@ -62,7 +62,9 @@ bool ExportPdf(const CPcb& pcb, const CDrillSet& drills, const std::string& data
                const CDrawingOptions& options, int undefinedDiameter, const std::string& date) {
     CDrillDrawing drawing(pcb, drills, options, undefinedDiameter,
                           std::filesystem::path(dataPath).filename().string(), date);
-    const CPageArea page = A4PageFor(drawing);
+    IHost* host = AfxGetHost();
+    if (!host) return false;
+    const CPageArea page = PdfPageFor(drawing, host->Profile());
     if (!drawing.Fits(page)) return false;
     const std::string name = ExportPrefix(dataPath) + ".pdf";
     std::error_code ec;
@@ -72,8 +74,7 @@ bool ExportPdf(const CPcb& pcb, const CDrillSet& drills, const std::string& data
         return false;
     CPdfWriter writer(page.width, page.height);
     drawing.Draw(writer, page);
-    IHost* host = AfxGetHost();
-    if (!host || !host->WriteFileAtomic(name, writer.Finish())) {
+    if (!host->WriteFileAtomic(name, writer.Finish())) {
         AfxMessageBox(existed ? Format("Soubor %s nelze zapsat.\nDosavadní soubor zůstal beze "
                                        "změny.",
                                        name.c_str())

@@ -13,8 +13,9 @@ struct CDrawingOptions;
 void RegisterPrintCommands(CTeboDoc& doc);
 
 // Writes the drill drawing of the board as a PDF file named after the data file with the
-// extension .pdf, on A4, asking before it overwrites one; says when it is written, and when
-// it could not be (the file there before is kept). False when nothing was written.
+// extension .pdf, on the sheet last printed on (A4 until one was), asking before it overwrites one;
+// says when it is written, and when it could not be (the file there before is kept). False when
+// nothing was written.
 bool ExportPdf(const CPcb& pcb, const CDrillSet& drills, const std::string& dataPath,
                const CDrawingOptions& options, int undefinedDiameter, const std::string& date);
 

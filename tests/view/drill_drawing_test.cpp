@@ -138,6 +138,21 @@ TEST_F(DrillDrawingTest, BoardLargerThanThePageAtTrueScaleIsRefusedNamingBothSiz
     EXPECT_FALSE(p.Exists("velka.pdf"));
 }
 
+TEST_F(DrillDrawingTest, PdfIsOnTheSheetLastPrintedOnAndOnA4Before) {
+    Export(IDC_PRINT_FIT, true, false, false);
+    EXPECT_NE(test::CommandOutput("pdfinfo '" + p.Path("deska.pdf") + "'")
+                  .find("841.89 x 595.276 pts (A4)"),
+              std::string::npos);
+    // Printed on letter paper: the drawing remembers the sheet, and the PDF follows it.
+    CDrillDrawing(*p.Doc().m_pPcb, *p.Doc().m_pDrills, CDrawingOptions{}, 50, "deska.drl", "")
+        .SheetUsed(215.9, 279.4);
+    Export(IDC_PRINT_FIT, true, false, false);
+    EXPECT_NE(
+        test::CommandOutput("pdfinfo '" + p.Path("deska.pdf") + "'").find("792 x 612 pts (letter)"),
+        std::string::npos)
+        << test::CommandOutput("pdfinfo '" + p.Path("deska.pdf") + "'");
+}
+
 TEST_F(DrillDrawingTest, FailedSaveKeepsTheOldFileAndSaysSo) {
     p.Write("deska.pdf", "old");
     ::chmod(p.Path("deska.pdf").c_str(), 0444);  // nobody may write it, root neither

@@ -260,7 +260,8 @@ void CQtHost::PrintPage(IPageSource& source, bool preview) {
         dialog.resize(room * 0.9);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                          [&source](QPrinter* target) { PaintPage(source, *target); });
-        dialog.exec();
+        const bool printed = dialog.exec() == QDialog::Accepted;
+        if (printed) source.SheetUsed(PrinterPage(printer).width, PrinterPage(printer).height);
         return;
     }
     QPrintDialog dialog(&printer, owner);
@@ -268,7 +269,8 @@ void CQtHost::PrintPage(IPageSource& source, bool preview) {
     dialog.setWindowTitle(QStringLiteral("Tisk vrtací mapy"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (!source.Fits(PrinterPage(printer))) return;
-    PaintPage(source, printer);
+    if (PaintPage(source, printer))
+        source.SheetUsed(PrinterPage(printer).width, PrinterPage(printer).height);
 }
 
 void CQtHost::MessageBeep() {
