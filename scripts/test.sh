@@ -37,6 +37,15 @@ echo "== random sessions"
 build/asan/random_session --runner build/asan/tebo-script --seconds "${TEBO_RANDOM_SECONDS:-60}" \
     --suppressions "$PWD/tests/lsan.supp" --keep build/asan/random-session-failure
 
+# The same with memory running short: the release build (the sanitizer cannot run under a
+# limit of the address space), each session under an address space of 24 to 96 MB, for
+# TEBO_LOW_MEMORY_SECONDS (15 by default); then the large commands and the Excellon import
+# under a limit of 256 MB.
+echo "== random sessions with little memory"
+build/release/random_session --runner build/release/tebo-script --memory-limit 96 \
+    --seconds "${TEBO_LOW_MEMORY_SECONDS:-15}" --keep build/release/random-session-failure
+scripts/check-low-memory.sh --import 4000000 build/release/tebo-script 256 40 40 1000
+
 echo "== fuzz build"
 cmake --preset fuzz -DTEBO_FUZZ_SECONDS="${TEBO_FUZZ_SECONDS:-25}" >/dev/null
 cmake --build --preset fuzz -j"$jobs"

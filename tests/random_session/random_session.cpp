@@ -4,13 +4,17 @@
 // seed replays it:
 //
 //   random_session --runner build/asan/tebo-script [--seconds 60] [--seed S] [--count N]
-//                  [--keep DIR] [--print 1] [--suppressions FILE]
+//                  [--keep DIR] [--print 1] [--suppressions FILE] [--memory-limit MB]
 //
 // --seed S runs sessions S, S+1, ... (by default the first seed is drawn at random);
 // --count N stops after N sessions; --keep DIR keeps the folder of a failing session there;
-// --print 1 prints every session's script and transcript.
+// --print 1 prints every session's script and transcript; --memory-limit MB runs each session
+// with an address space of at most a figure between MB / 4 and MB, drawn by its seed, so that
+// memory runs short in the middle of commands (for a build without the address sanitizer,
+// which cannot run under such a limit).
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +56,15 @@ struct Options {
     bool seedGiven = false;
     bool print = false;
     std::uint64_t seed = 0;
+    std::uint64_t memoryLimitMb = 0;  // 0: no limit
 };
+
+// The limit of the address space of the session with that seed, in bytes (0: none).
+std::uint64_t MemoryLimit(const Options& o, std::uint64_t seed) {
+    if (o.memoryLimitMb == 0) return 0;
+    const std::uint64_t least = o.memoryLimitMb / 4;
+    return (least + seed * 0x9E3779B97F4A7C15ull % (o.memoryLimitMb - least + 1)) << 20;
+}
 
 struct Outcome {
     std::string fault;  // empty when the session ended well
@@ -78,8 +90,23 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
-// The files a session finds in its folder, and the names its file dialogs are answered with.
-std::vector<std::string> MakeFixtures(const fs::path& dir, std::uint64_t seed) {
+// A board of 300,000 holes in three tools, for sessions with little memory: large enough that
+// its commands need more than those sessions have.
+void WriteLargeBoard(const fs::path& path) {
+    std::string text;
+    for (int t = 1; t <= 3; ++t) {
+        text += "T" + std::to_string(t) + "\r\n";
+        for (int i = 0; i < 100000; ++i)
+            text += "X" + std::to_string(1000 + i % 400 * 50 + t * 13) + "Y" +
+                    std::to_string(1000 + i / 400 * 50) + "\r\n";
+    }
+    WriteFile(path, text);
+}
+
+// The files a session finds in its folder, and the names its file dialogs are answered with;
+// a large board, linked to large (unless empty), among them.
+std::vector<std::string> MakeFixtures(const fs::path& dir, std::uint64_t seed,
+                                      const fs::path& large = {}) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     WriteFile(dir / "board.drl",
@@ -118,6 +145,15 @@ std::vector<std::string> MakeFixtures(const fs::path& dir, std::uint64_t seed) {
                   dir / "readonly.drl");
     fs::permissions(dir / "readonly.drl",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (!large.empty()) {
+        std::error_code ec;
+        fs::create_hard_link(large, dir / "large.drl", ec);
+        if (ec) fs::copy_file(large, dir / "large.drl");
+        return {"board.drl", "board.dri",  "bad.drl",      "huge.drl",    "comma.dri",
+                "empty.drl", "folder.drl", "pipe.drl",     "link.drl",    "full.drl",
+                "real.drl",  "real.dri",   "readonly.drl", "missing.drl", "out.drl",
+                "out.dri",   "large.drl",  "large.drl",    "large.drl"};
+    }
     return {"board.drl",    "board.dri",   "bad.drl",  "huge.drl", "comma.dri",      "empty.drl",
             "folder.drl",   "pipe.drl",    "link.drl", "full.drl", "real.drl",       "real.dri",
             "readonly.drl", "missing.drl", "out.drl",  "out.dri",  "nowhere/out.drl"};
@@ -141,8 +177,9 @@ void KeepFolder(const fs::path& from, const fs::path& to) {
     }
 }
 
-// Runs script in its folder; the sanitizers report with exit status 86.
-Outcome Run(const Options& o, const fs::path& script) {
+// Runs script in its folder, with an address space of at most limit bytes unless 0; the
+// sanitizers report with exit status 86.
+Outcome Run(const Options& o, const fs::path& script, std::uint64_t limit = 0) {
     Outcome r;
     const fs::path dir = script.parent_path();
     const fs::path outPath = dir / "transcript.txt";
@@ -162,6 +199,11 @@ Outcome Run(const Options& o, const fs::path& script) {
             ::setenv("LSAN_OPTIONS", ("suppressions=" + o.suppressions).c_str(), 1);
         // What the program keeps between runs stays in the session's folder.
         ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
+        if (limit != 0) {
+            rlimit l{};
+            l.rlim_cur = l.rlim_max = limit;
+            if (::setrlimit(RLIMIT_AS, &l) != 0) ::_exit(127);
+        }
         ::execl(o.runner.c_str(), o.runner.c_str(), script.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
@@ -236,6 +278,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.print = v == "1";
         else if (a == "--suppressions")
             o.suppressions = v;
+        else if (a == "--memory-limit")
+            o.memoryLimitMb = std::stoull(v);
         else
             return false;
     }
@@ -248,7 +292,8 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
         std::cerr << "usage: random_session --runner TEBO_SCRIPT [--seconds N] [--seed S] "
-                     "[--count N] [--keep DIR] [--print 1] [--suppressions FILE]\n";
+                     "[--count N] [--keep DIR] [--print 1] [--suppressions FILE] "
+                     "[--memory-limit MB]\n";
         return 2;
     }
     o.runner = fs::absolute(o.runner).string();
@@ -265,16 +310,22 @@ int main(int argc, char** argv) {
     std::cout << "random sessions from seed " << o.seed << std::endl;
     long long sessions = 0, lines = 0, unanswered = 0;
     const fs::path dir = work / "session";
+    fs::path large;
+    if (o.memoryLimitMb != 0) {
+        large = work / "large.drl";
+        WriteLargeBoard(large);
+    }
     for (std::uint64_t seed = o.seed;; ++seed) {
         if (o.count >= 0 && sessions >= o.count) break;
         if (o.count < 0 &&
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >=
                 o.seconds)
             break;
-        SessionGenerator generator(MakeFixtures(dir, seed), prompts);
+        SessionGenerator generator(MakeFixtures(dir, seed, large), prompts);
         const std::string script = generator.Generate(seed);
         WriteFile(dir / "session.tebo", script);
-        Outcome r = Run(o, dir / "session.tebo");
+        const std::uint64_t limit = MemoryLimit(o, seed);
+        Outcome r = Run(o, dir / "session.tebo", limit);
         ++sessions;
         if (o.print)
             std::cout << "--- session " << seed << "\n" << script << "--- transcript\n" << r.out;
@@ -283,9 +334,12 @@ int main(int argc, char** argv) {
         for (const std::string& l : Lines(r.out))
             if (l.rfind("error:", 0) == 0) ++unanswered;
         if (!r.fault.empty()) {
-            std::cout << "random session with seed " << seed << " failed: " << r.fault << "\n"
-                      << "replay it with: random_session --runner " << o.runner << " --seed "
-                      << seed << " --count 1\n--- script\n"
+            const std::string memory =
+                limit ? " --memory-limit " + std::to_string(o.memoryLimitMb) : "";
+            std::cout << "random session with seed " << seed << " failed: " << r.fault
+                      << (limit ? " (address space " + std::to_string(limit >> 20) + " MB)" : "")
+                      << "\nreplay it with: random_session --runner " << o.runner << " --seed "
+                      << seed << " --count 1" << memory << "\n--- script\n"
                       << script << "--- stderr\n"
                       << r.err.substr(0, 20000) << std::endl;
             if (!o.keep.empty()) {

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QTimer>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "app/tebo_app.h"
 #include "hosts/qt/qt_host.h"
 #include "hosts/qt/qt_locale.h"
 #include "hosts/qt/qt_view_window.h"
+#include "platform/message_box.h"
 #include "platform/program_identity.h"
 
 namespace {
@@ -29,11 +31,26 @@ class CQuitAfterFirstPaint : public QObject {
     }
 };
 
+// Every event reaches the program through notify: one that runs out of memory where the
+// program did not deal with it itself is told, and the program goes on.
+class CTeboQtApplication : public QApplication {
+  public:
+    CTeboQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            tebo::ReportNoMemory();
+            return true;
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     tebo::PrepareCzechLocale();
-    QApplication qtApp(argc, argv);
+    CTeboQtApplication qtApp(argc, argv);
     tebo::InstallCzechLocale(qtApp);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setOrganizationName(QString::fromLatin1(tebo::kSettingsOrganisation));

@@ -1,7 +1,9 @@
 #include "hosts/script/headless_host.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
+#include <utility>
 
 #include "hosts/script/quote.h"
 #include "platform/message_box.h"
@@ -93,8 +95,13 @@ void CHeadlessHost::Print(const std::string& text) {
              at = line.find(prefix, at))
             line.erase(at, prefix.size());
     }
-    m_transcript.push_back(line);
     if (m_echo) *m_echo << line << '\n' << std::flush;
+    try {
+        m_transcript.push_back(std::move(line));
+    } catch (const std::bad_alloc&) {
+        // Where memory has run short the echo is the transcript: the program goes on.
+        if (!m_echo) throw;
+    }
 }
 
 void CHeadlessHost::Error(const std::string& what) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <ostream>
 #include <sstream>
 
@@ -323,7 +324,13 @@ int CScriptRunner::Run() {
     }
     while (const CScriptLine* line = Peek()) {
         ++m_next;
-        RunTopLevel(*line);
+        try {
+            RunTopLevel(*line);
+        } catch (const std::bad_alloc&) {
+            // What the window does with an event that runs out of memory: it says so and
+            // the program goes on.
+            ReportNoMemory();
+        }
     }
     return m_scriptError || m_host.HadError() ? kUnanswered : kOk;
 }
