@@ -113,7 +113,7 @@ for command in 32777:sort-x 32778:sort-y 32779:suboptimisation 32840:path-optimi
         failed=1
         continue
     fi
-    if grep -qF -e "$no_memory" -e "$no_panel" "$work/$name.out"; then
+    if grep -qF -e "$no_memory" -e "$no_panel" -e 'Panel by měl víc' "$work/$name.out"; then
         # Refused: the document as it was.
         if [[ $(grep '^doc ' "$work/$name.out" | sort -u | wc -l) -ne 1 ]]; then
             echo "FAIL: $name: refused, but the document changed" >&2

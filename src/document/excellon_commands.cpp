@@ -57,7 +57,11 @@ void CTeboDoc::OnImportExcellon() {
     if (!app || !app->DoPromptFileName(path, request)) return;
     std::string bytes;
     CInputFile file;
-    if (!file.Open(path) || !file.ReadAll(bytes)) {
+    if (file.Open(path) && !MemoryHolds(file.Size())) {
+        ReportNoMemory();
+        return;
+    }
+    if (!file.IsOpen() || !file.ReadAll(bytes)) {
         AfxMessageBox(FormatString1(LoadString(AFX_IDP_FAILED_TO_OPEN_DOC), path),
                       MB_ICONEXCLAMATION | MB_OK);
         return;

@@ -59,10 +59,13 @@ bool CInputFile::Rewind() {
 bool CInputFile::ReadAll(std::string& bytes) {
     bytes.clear();
     try {
-        // The size is a hint: the file may have grown or shrunk since it was opened.
-        constexpr std::uint64_t kMostReserved = std::uint64_t{1} << 30;
-        bytes.reserve(static_cast<std::size_t>(m_size < kMostReserved ? m_size : kMostReserved));
+        // The size is a hint: the file may have grown or shrunk since it was opened. The room
+        // for the last read beyond it is taken at once, so that a file read to its end is
+        // held once, not twice while its buffer grows.
         constexpr std::size_t kChunk = std::size_t{1} << 16;
+        constexpr std::uint64_t kMostReserved = std::uint64_t{1} << 30;
+        bytes.reserve(static_cast<std::size_t>(m_size < kMostReserved ? m_size : kMostReserved) +
+                      kChunk);
         std::size_t used = 0;
         for (;;) {
             if (bytes.size() < used + kChunk) bytes.resize(used + kChunk);
