@@ -1,6 +1,7 @@
 #include "document/tebo_doc.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "document/coefficient_dlg.h"
@@ -186,7 +187,14 @@ void CTeboDoc::KeepRecoveryCurrent() {
         return;
     }
     if (!m_pRecovery) m_pRecovery = std::make_unique<CRecoveryKeeper>();
-    CRecoverySnapshot snapshot = TakeRecoverySnapshot(*m_pPcb, *m_pDrills);
+    CRecoverySnapshot snapshot;
+    try {
+        snapshot = TakeRecoverySnapshot(*m_pPcb, *m_pDrills);
+    } catch (const std::bad_alloc&) {
+        // The edit is done; memory holds no copy of it now, so the recovery file keeps the
+        // state before it.
+        return;
+    }
     snapshot.dataPath = m_dataPath;
     snapshot.drillPath = m_drillPath;
     snapshot.dataModified = m_dataModified;

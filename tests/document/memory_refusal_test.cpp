@@ -201,9 +201,9 @@ class ImportRefusal : public MemoryRefusal {
     std::string before;
 };
 
-// Memory available for the first so many looks, none after.
-MemoryMeasure RunningShortAfter(int looks) {
-    return [looks]() mutable -> std::uint64_t { return looks-- > 0 ? kPlenty : 0; };
+// Plenty of memory until short is set, none after.
+MemoryMeasure RunningShortOnce(const bool& short_) {
+    return [&short_]() -> std::uint64_t { return short_ ? 0 : kPlenty; };
 }
 
 TEST_F(ImportRefusal, AReadMemoryCannotHoldIsRefusedBeforeTheDialog) {
@@ -218,10 +218,12 @@ TEST_F(ImportRefusal, AReadMemoryCannotHoldIsRefusedBeforeTheDialog) {
 // Memory runs short while the dialog is open: a new choice of format cannot be read, which
 // the summary and OK say as they say a file's error; Cancel keeps the board.
 TEST_F(ImportRefusal, AReadOfTheDialogThatMemoryCannotHoldLeavesTheBoard) {
-    const MemoryFigure figure(RunningShortAfter(1));
+    bool short_ = false;
+    const MemoryFigure figure(RunningShortOnce(short_));
     bool open = false;
     std::vector<std::string> shown;
     Import([&](CHeadlessDialog& d) {
+        short_ = true;
         d.Radio(IDC_EXC_METRIC);
         shown = d.Describe();
         d.Click(IDOK_ID);
@@ -241,8 +243,12 @@ TEST_F(ImportRefusal, AReadOfTheDialogThatMemoryCannotHoldLeavesTheBoard) {
 // document keeps its board, drill table and flags.
 TEST_F(ImportRefusal, ABoardThatMemoryCannotHoldLeavesTheDocumentAsItWas) {
     {
-        const MemoryFigure figure(RunningShortAfter(1));
-        Import([](CHeadlessDialog& d) { d.Click(IDOK_ID); });
+        bool short_ = false;
+        const MemoryFigure figure(RunningShortOnce(short_));
+        Import([&](CHeadlessDialog& d) {
+            short_ = true;
+            d.Click(IDOK_ID);
+        });
         EXPECT_EQ(p.Messages(),
                   std::vector<std::string>{Message("exclamation", "OK", kNoMemory, "OK")});
         EXPECT_EQ(State(), before);
