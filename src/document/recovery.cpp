@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <new>
 #include <random>
+#include <system_error>
 
 #include "document/tebo_doc.h"
 #include "platform/atomic_file.h"
@@ -99,7 +101,14 @@ bool CRecoveryKeeper::Ready() {
         return m_failed = true, false;
     m_lockPath = base + kRecoveryLockEnding;
     m_path = base + kRecoveryEnding;
-    m_writer = std::thread([this] { WriterLoop(); });
+    try {
+        m_writer = std::thread([this] { WriterLoop(); });
+    } catch (const std::system_error&) {
+        // No thread to be had (the system's limits): this run keeps no recovery file.
+        ::unlink(m_lockPath.c_str());
+        m_lock.Release();
+        return m_failed = true, false;
+    }
     return true;
 }
 
@@ -121,8 +130,12 @@ void CRecoveryKeeper::WriterLoop() {
         std::unique_ptr<CRecoverySnapshot> snapshot = std::move(m_pending);
         m_writing = true;
         lock.unlock();
-        // A write that fails leaves the previous file: the next edit tries again.
-        (void)WritePrivateFileAtomic(m_path, WriteRecovery(*snapshot));
+        // A write that fails, also for want of memory, leaves the previous file: the next
+        // edit tries again.
+        try {
+            (void)WritePrivateFileAtomic(m_path, WriteRecovery(*snapshot));
+        } catch (const std::bad_alloc&) {
+        }
         snapshot.reset();
         lock.lock();
         m_writing = false;
@@ -171,7 +184,13 @@ void OfferRecoveryFiles(CTeboDoc& doc) {
         std::string bytes;
         std::time_t when = 0;
         CRecoverySnapshot snapshot;
-        if (!ReadOwnFile(path, bytes, when) || !ReadRecovery(bytes, snapshot)) {
+        bool read = false;
+        try {
+            read = ReadOwnFile(path, bytes, when) && ReadRecovery(bytes, snapshot);
+        } catch (const std::bad_alloc&) {
+            // Too large for the memory there is now: left for a later start.
+        }
+        if (!read) {
             // Gone meanwhile (another run took it) or not a recovery file: left as it is.
             if (claimed) ::unlink(lockPath.c_str());
             continue;

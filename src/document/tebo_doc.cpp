@@ -181,25 +181,24 @@ bool CTeboDoc::OnNewDocument() {
     return true;
 }
 
-void CTeboDoc::KeepRecoveryCurrent() {
+bool CTeboDoc::KeepRecoveryCurrent() {
     if (!AppSettings().m_autoBackup || (!m_dataModified && !m_drillsModified)) {
         if (m_pRecovery) m_pRecovery->Remove();
-        return;
+        return true;
     }
-    if (!m_pRecovery) m_pRecovery = std::make_unique<CRecoveryKeeper>();
-    CRecoverySnapshot snapshot;
+    // The copy for the writer is the one thing here that takes memory: when there is none to
+    // spare, the recovery file stays as the edit before left it, and the edit stands.
     try {
-        snapshot = TakeRecoverySnapshot(*m_pPcb, *m_pDrills);
+        if (!m_pRecovery) m_pRecovery = std::make_unique<CRecoveryKeeper>();
+        CRecoverySnapshot snapshot = TakeRecoverySnapshot(*m_pPcb, *m_pDrills);
+        snapshot.dataPath = m_dataPath;
+        snapshot.drillPath = m_drillPath;
+        snapshot.dataModified = m_dataModified;
+        snapshot.drillsModified = m_drillsModified;
+        return m_pRecovery->Keep(std::move(snapshot));
     } catch (const std::bad_alloc&) {
-        // The edit is done; memory holds no copy of it now, so the recovery file keeps the
-        // state before it.
-        return;
+        return false;
     }
-    snapshot.dataPath = m_dataPath;
-    snapshot.drillPath = m_drillPath;
-    snapshot.dataModified = m_dataModified;
-    snapshot.drillsModified = m_drillsModified;
-    m_pRecovery->Keep(std::move(snapshot));
 }
 
 void CTeboDoc::RestoreFromRecovery(CRecoverySnapshot snapshot, const std::string& path) {

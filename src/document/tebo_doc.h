@@ -73,8 +73,9 @@ class CTeboDoc : public CDocument {
 
     // After every change of the board, the drill table or their flags: with the backup
     // setting on and something unsaved, the recovery file is brought up to date in the
-    // background; otherwise this run's recovery file, if any, is removed.
-    void KeepRecoveryCurrent();
+    // background; otherwise this run's recovery file, if any, is removed. False when the
+    // board could not be handed to the writer (no memory to copy it, no folder to write in).
+    bool KeepRecoveryCurrent();
     // Takes up a recovery file of a run that ended: its board and drill table become this
     // document's, as unsaved changes of the file they came from, and the file this run's.
     void RestoreFromRecovery(CRecoverySnapshot snapshot, const std::string& path);

@@ -1,7 +1,9 @@
 // The backup setting: the data file kept as NAME.bak before the first save of a run, the
 // recovery file after every edit, its offer at start-up; and the automatic drill table save.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -279,6 +281,40 @@ TEST_F(Backup, FileThatIsNotARecoveryFileIsNotOffered) {
     EXPECT_TRUE(p.Messages().empty());
     EXPECT_TRUE(fs::exists(Folder() + "/run-9-x.recovery"));
     EXPECT_FALSE(fs::exists(Folder() + "/run-9-x.lock"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLimitableAddressSpace = false;  // the sanitiser reserves its shadow beforehand
+#else
+constexpr bool kLimitableAddressSpace = true;
+#endif
+
+TEST_F(Backup, RecoveryCopyThatMemoryCannotHoldLeavesTheEditAndTheFileBefore) {
+    if (!kLimitableAddressSpace) GTEST_SKIP() << "the address space cannot be limited here";
+    StartWithBoard(1);
+    p.App().DoCommand(ID_EDIT_SWAP_XY);
+    p.Doc().FlushRecovery();
+    const std::string path = p.Doc().RecoveryPath();
+    const std::string before = p.Read("state/tebo/" + fs::path(path).filename().string());
+    CHoleSet* s = p.Doc().m_pPcb->GetHead();
+    for (int i = 0; i < 8000000; ++i) s->AddTail(new CHole(i, i));
+    // In a child whose address space allows 16 MB more than it holds, the copy of eight
+    // million holes for the writer (96 MB, more than the writer's own reserve of memory)
+    // cannot be made: the edit stands and the file of the edit before stays.
+    const auto child = [&] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit{};
+        limit.rlim_cur = pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) + (16u << 20);
+        limit.rlim_max = RLIM_INFINITY;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(2);
+        const bool kept = p.Doc().KeepRecoveryCurrent();
+        std::_Exit(
+            !kept && p.Read("state/tebo/" + fs::path(path).filename().string()) == before ? 0 : 1);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(p.Doc().m_pPcb->GetHead()->GetCount(), 8000002u);
+    EXPECT_TRUE(p.Doc().KeepRecoveryCurrent());  // with the memory there is
 }
 
 // The automatic drill table save.
