@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -87,24 +88,69 @@ TEST(QtPrint, PrinterPageHoldsTheBoardAtTrueScaleWhateverItsResolution) {
 
 TEST(QtPrint, LongDrawingShowsItsProgressAndStopsWhenTheOperatorSaysSo) {
     test::GuiApp();
-    QImage image(200, 200, QImage::Format_RGB32);
-    QPainter painter(&image);
-    CQtPageCanvas canvas(painter);
+    CDrawingProgress progress;
     const auto window = [] {
         return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     };
-    EXPECT_TRUE(canvas.Progress(1, 10));  // a quick drawing shows nothing
+    EXPECT_TRUE(progress.Show(1, 10));  // a quick drawing shows nothing
     EXPECT_EQ(nullptr, window());
     QTest::qWait(450);
-    EXPECT_TRUE(canvas.Progress(5, 10));
-    QProgressDialog* progress = window();
-    ASSERT_NE(nullptr, progress);
-    EXPECT_EQ(QStringLiteral("drawingProgress"), progress->objectName());
-    EXPECT_EQ(500, progress->value());
-    progress->cancel();
-    EXPECT_FALSE(canvas.Progress(6, 10));
+    EXPECT_TRUE(progress.Show(5, 10));
+    QProgressDialog* shown = window();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(QStringLiteral("drawingProgress"), shown->objectName());
+    EXPECT_EQ(500, shown->value());
+    shown->cancel();
+    EXPECT_FALSE(progress.Show(6, 10));
+
+    // The canvas passes the drawing's reports on, and stays stopped once told.
+    QImage image(200, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    int heard = 0;
+    CQtPageCanvas canvas(painter, [&heard](std::size_t, std::size_t) { return ++heard < 2; });
+    EXPECT_TRUE(canvas.Progress(1, 10));
+    EXPECT_FALSE(canvas.Progress(2, 10));
+    EXPECT_FALSE(canvas.Progress(3, 10));
     EXPECT_TRUE(canvas.Stopped());
+    EXPECT_EQ(2, heard);
     painter.end();
+}
+
+// A drawing on a printer of a hundred thousand holes: drawn and finished in its thread while
+// this one goes on handling events, and stopped when the operator stops it.
+TEST(QtPrint, PrinterJobIsDrawnBesideTheWindowAndCanBeStopped) {
+    test::GuiApp();
+    CPcb pcb;
+    CDrillSet drills;
+    auto* set = new CHoleSet(1);
+    for (int i = 0; i < 100000; ++i) set->AddTail(new CHole(i % 400 * 20, i / 400 * 20));
+    pcb.AddTail(set);
+    pcb.UpdateBounds();
+    CDrillDrawing drawing(pcb, drills, CDrawingOptions{}, 50, "deska.drl", "4. 1. 2027");
+    QTemporaryDir dir;
+    const auto print = [&](const QString& name, int quietMs) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(name));
+        return PaintPage(drawing, printer, true, quietMs);
+    };
+    // Events keep being handled while the job runs.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(10);
+    EXPECT_TRUE(print(QStringLiteral("cely.pdf"), kDrawingQuietMs));
+    EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("cely.pdf"))).size(), 100000);
+    EXPECT_GT(ticks, 0);
+
+    // The operator stops it as soon as the progress window shows (here at once).
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [] {
+        if (auto* w = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+            w->cancel();
+    });
+    stopper.start(5);
+    EXPECT_FALSE(print(QStringLiteral("zastaveny.pdf"), 0));
 }
 
 class QtPrintWindow : public ::testing::Test {

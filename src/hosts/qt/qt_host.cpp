@@ -259,7 +259,7 @@ void CQtHost::PrintPage(IPageSource& source, bool preview) {
             owner ? owner->size() : QGuiApplication::primaryScreen()->availableSize();
         dialog.resize(room * 0.9);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                         [&source](QPrinter* target) { PaintPage(source, *target); });
+                         [&source](QPrinter* target) { PaintPage(source, *target, false); });
         const bool printed = dialog.exec() == QDialog::Accepted;
         if (printed) source.SheetUsed(PrinterPage(printer).width, PrinterPage(printer).height);
         return;

@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "hosts/qt/qt_text.h"
 
@@ -13,8 +16,6 @@ namespace {
 
 // Text is laid out at this size and scaled down, so that its widths do not step with pixels.
 constexpr double kFontPixels = 100;
-// A drawing shows its progress once it has taken this long.
-constexpr qint64 kQuietMs = 400;
 
 QPen Pen(double width) {
     QPen pen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -23,9 +24,9 @@ QPen Pen(double width) {
 
 }  // namespace
 
-CQtPageCanvas::CQtPageCanvas(QPainter& painter)
-    : m_painter(painter), m_font(QStringLiteral("Helvetica")) {
-    m_clock.start();
+CQtPageCanvas::CQtPageCanvas(QPainter& painter,
+                             std::function<bool(std::size_t, std::size_t)> progress)
+    : m_painter(painter), m_font(QStringLiteral("Helvetica")), m_progress(std::move(progress)) {
     m_font.setStyleHint(QFont::SansSerif);
     m_font.setPixelSize(static_cast<int>(kFontPixels));
     m_painter.setRenderHint(QPainter::Antialiasing, true);
@@ -95,27 +96,40 @@ void CQtPageCanvas::PlaceSymbol(int symbol, double x, double y) {
 }
 
 bool CQtPageCanvas::Progress(std::size_t done, std::size_t total) {
+    if (!m_stopped && m_progress) m_stopped = !m_progress(done, total);
+    return !m_stopped;
+}
+
+CDrawingProgress::CDrawingProgress(int quietMs) : m_quietMs(quietMs) {
+    m_clock.start();
+}
+
+bool CDrawingProgress::Show(std::size_t done, std::size_t total) {
     if (m_stopped) return false;
-    if (!m_progress && m_clock.elapsed() < kQuietMs) return true;
+    if (!m_window && m_clock.elapsed() < m_quietMs) return true;
     constexpr int kSteps = 1000;
     const int value =
         total ? static_cast<int>(static_cast<double>(done) / static_cast<double>(total) * kSteps)
               : kSteps;
-    if (!m_progress) {
-        m_progress = std::make_unique<QProgressDialog>(QStringLiteral("Kreslení vrtací mapy..."),
-                                                       QStringLiteral("Zastavit"), 0, kSteps,
-                                                       QApplication::activeWindow());
-        m_progress->setObjectName(QStringLiteral("drawingProgress"));
-        m_progress->setWindowTitle(QStringLiteral("Vrtací mapa"));
-        m_progress->setWindowModality(Qt::ApplicationModal);
-        m_progress->setMinimumDuration(0);
-        m_progress->setAutoClose(false);
-        m_progress->setAutoReset(false);
+    if (!m_window) {
+        m_window = std::make_unique<QProgressDialog>(QStringLiteral("Kreslení vrtací mapy..."),
+                                                     QStringLiteral("Zastavit"), 0, kSteps,
+                                                     QApplication::activeWindow());
+        m_window->setObjectName(QStringLiteral("drawingProgress"));
+        m_window->setWindowTitle(QStringLiteral("Vrtací mapa"));
+        m_window->setWindowModality(Qt::ApplicationModal);
+        m_window->setMinimumDuration(0);
+        m_window->setAutoClose(false);
+        m_window->setAutoReset(false);
     }
-    m_progress->setValue(value);
+    m_window->setValue(value);
     QApplication::processEvents();
-    m_stopped = m_progress->wasCanceled();
+    m_stopped = m_window->wasCanceled();
     return !m_stopped;
+}
+
+void CDrawingProgress::SetText(const QString& text) {
+    if (m_window) m_window->setLabelText(text);
 }
 
 CPageArea PrinterPage(const QPrinter& printer) {
@@ -126,7 +140,11 @@ CPageArea PrinterPage(const QPrinter& printer) {
                      paint.top(),  paint.right(), paint.bottom()};
 }
 
-bool PaintPage(IPageSource& source, QPrinter& printer) {
+namespace {
+
+// Draws the source on the printer; progress hears the drawing's reports.
+bool DrawOn(IPageSource& source, QPrinter& printer,
+            std::function<bool(std::size_t, std::size_t)> progress) {
     const CPageArea page = PrinterPage(printer);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -135,15 +153,50 @@ bool PaintPage(IPageSource& source, QPrinter& printer) {
     const double perMm = printer.resolution() / 25.4;
     painter.scale(perMm, perMm);
     painter.translate(-page.left, -page.top);
-    CQtPageCanvas canvas(painter);
+    CQtPageCanvas canvas(painter, std::move(progress));
     source.Draw(canvas, page);
-    if (canvas.Stopped()) {
-        printer.abort();
-        painter.end();
-        return false;
-    }
+    if (canvas.Stopped()) printer.abort();
     painter.end();
-    return true;
+    return !canvas.Stopped();
+}
+
+}  // namespace
+
+bool PaintPage(IPageSource& source, QPrinter& printer, bool inThread, int quietMs) {
+    CDrawingProgress progress(quietMs);
+    if (!inThread)
+        return DrawOn(source, printer, [&progress](std::size_t done, std::size_t total) {
+            return progress.Show(done, total);
+        });
+    // The drawing thread reports what it has drawn and hears whether to stop; this thread
+    // shows it until the job is finished. The board is not changed meanwhile: the progress
+    // window keeps the operator's input from the main window, and nothing else changes it.
+    std::atomic<std::size_t> done{0}, total{0};
+    std::atomic<bool> stop{false}, finished{false};
+    bool printed = false;
+    std::thread worker([&] {
+        printed = DrawOn(source, printer, [&](std::size_t d, std::size_t t) {
+            done = d;
+            total = t;
+            return !stop.load();
+        });
+        finished = true;
+    });
+    bool ending = false;
+    while (!finished) {
+        const std::size_t t = total, d = done;
+        if (!ending && t != 0 && d == t) {
+            ending = true;  // the holes are drawn: the job is being finished
+            progress.SetText(QStringLiteral("Dokončování tiskové úlohy..."));
+        }
+        if (!progress.Show(d, t))
+            stop = true;
+        else if (!progress.Window())  // until the window shows, the operator waits
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    worker.join();
+    return printed;
 }
 
 }  // namespace tebo
