@@ -421,17 +421,19 @@ class PathSearch {
     bool Improve(std::vector<std::uint32_t>& path);
 
   private:
-    double D(std::uint32_t a, std::uint32_t b) const {
+    // The legs' lengths are worked out where they are needed, in every step of the search,
+    // so they are kept inline.
+    [[gnu::always_inline]] double D(std::uint32_t a, std::uint32_t b) const {
         if (a == m_end || b == m_end) return 0.0;
         const double dx = m_x[a] - m_x[b], dy = m_y[a] - m_y[b];
         return std::sqrt(dx * dx + dy * dy);
     }
     // The length of the leg a-b as PathLengthOf counts it: truncated to whole data units.
-    std::int64_t Cut(std::uint32_t a, std::uint32_t b) const {
+    [[gnu::always_inline]] std::int64_t Cut(std::uint32_t a, std::uint32_t b) const {
         return static_cast<std::int64_t>(D(a, b));
     }
     // The legs at positions p-1..p of the cycle.
-    std::int64_t CutAt(std::uint64_t p) const {
+    [[gnu::always_inline]] std::int64_t CutAt(std::uint64_t p) const {
         return Cut(m_tour[(p + m_v - 1) % m_v], m_tour[p % m_v]);
     }
     double Squared(std::uint32_t a, std::uint32_t b) const {
@@ -496,6 +498,9 @@ class PathSearch {
     ProgressReport& m_built;
     std::vector<std::uint32_t> m_nbStart;  // neighbours of place v: m_nb[m_nbStart[v]..]
     CGrowingArray<std::uint32_t> m_nb;
+    // Of each place, a bound never above the distance to the first place of its list (infinite
+    // for an empty list): a move whose first neighbour cannot pay is passed by without it.
+    std::vector<float> m_near;
     std::vector<std::uint32_t> m_tour, m_pos;
     std::vector<std::uint32_t> m_queue;
     std::vector<char> m_queued;
@@ -531,6 +536,7 @@ bool PathSearch::BuildNeighbours() {
     m_built.Begin(to, m_m + 1.0);
     const int k = static_cast<int>(std::min<std::uint32_t>(kNeighbours, m_m));
     m_nbStart.resize(m_m + 2);
+    m_near.assign(m_m + 2, std::numeric_limits<float>::infinity());
     std::vector<std::uint32_t> found, quadrants;
     std::vector<std::pair<double, std::uint32_t>> list;
     for (std::uint32_t v = 0; v <= m_m; ++v) {
@@ -545,6 +551,12 @@ bool PathSearch::BuildNeighbours() {
         std::sort(list.begin(), list.end());
         for (const auto& [d, u] : list) {
             m_nb.PushBack(u);
+        }
+        if (!list.empty()) {
+            const double d = std::sqrt(list.front().first);
+            float bound = static_cast<float>(d);
+            if (bound > d) bound = std::nextafter(bound, 0.0f);
+            m_near[v] = bound;
         }
     }
     m_nbStart[m_m + 1] = static_cast<std::uint32_t>(m_nb.Size());
@@ -781,6 +793,7 @@ bool PathSearch::TryTwoOpt(std::uint32_t t1) {
         const std::uint32_t t2 = forward ? Next(t1) : Prev(t1);
         if (Fixed(t1, t2)) continue;
         const double g1 = D(t1, t2);
+        if (m_near[t1] >= g1 - bestGain) continue;  // not even the nearest pays
         for (std::uint32_t i = m_nbStart[t1]; i < m_nbStart[t1 + 1]; ++i) {
             const std::uint32_t t3 = m_nb[i];
             const double g2 = D(t1, t3);
@@ -831,7 +844,8 @@ bool PathSearch::TryOrOpt(std::uint32_t t1) {
             if (g <= best.gain) continue;
             for (const std::uint32_t s : {first, last}) {
                 if (s == m_end) continue;
-                for (std::uint32_t i = m_nbStart[s]; i < m_nbStart[s + 1]; ++i) {
+                const std::uint32_t listEnd = m_near[s] >= g - best.gain ? 0 : m_nbStart[s + 1];
+                for (std::uint32_t i = m_nbStart[s]; i < listEnd; ++i) {
                     const std::uint32_t c = m_nb[i];
                     if (D(s, c) >= g - best.gain) break;
                     if (Offset(first, c) < len) continue;
@@ -902,6 +916,7 @@ bool PathSearch::TryThreeOpt(std::uint32_t t1) {
         const std::uint32_t t2 = succ(t1);
         if (t2 == m_end || Fixed(t1, t2)) continue;
         const double d12 = D(t1, t2);
+        if (d12 - m_near[t2] <= best.gain) continue;
         for (std::uint32_t i = m_nbStart[t2]; i < m_nbStart[t2 + 1]; ++i) {
             const std::uint32_t t3 = m_nb[i];
             const double g1 = d12 - D(t2, t3);
@@ -912,6 +927,7 @@ bool PathSearch::TryThreeOpt(std::uint32_t t1) {
             const std::uint32_t span = along(t2, t3);
             if (span > std::min(kMaxSpan, m_reach)) continue;
             const double d34 = D(t3, t4);
+            if (g1 + d34 - m_near[t4] <= best.gain) continue;
             for (std::uint32_t j = m_nbStart[t4], e = std::min(m_nbStart[t4 + 1], j + kBreadth);
                  j < e; ++j) {
                 const std::uint32_t t5 = m_nb[j];
