@@ -115,8 +115,9 @@ bool RunGuarded(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc
     const bool copy = (steps & (kBackup | kDropUndo)) != 0;
     const std::uint64_t needed =
         (copy ? BoardCopyNeed(*doc.m_pPcb) : 0) + (need ? need(*doc.m_pPcb) : 0);
+    // An edit that takes nothing (the undo itself) is never refused.
     const bool keepPrevious = copy && MemoryHolds(needed);
-    if (!keepPrevious && !MemoryHolds(needed, copy ? BoardCopyNeed(undo) : 0)) {
+    if (needed > 0 && !keepPrevious && !MemoryHolds(needed, copy ? BoardCopyNeed(undo) : 0)) {
         ReportNoMemory();
         return false;
     }

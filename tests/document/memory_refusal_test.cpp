@@ -125,6 +125,11 @@ TEST_F(MemoryRefusal, EveryLargeCommandIsRefusedBeforeItStarts) {
         EXPECT_EQ(State(), before);
         EXPECT_FALSE(p.Host().HadError());  // no dialog opened
     }
+    // The undo takes no memory: it is done all the same.
+    p.Host().ClearTranscript();
+    ASSERT_TRUE(p.App().DoCommand(kUndo));
+    EXPECT_EQ(p.Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(Doc().m_pUndoPcb->IsEmpty());
 }
 
 // The estimate follows the board: what holds a small board's copy and work refuses a large
