@@ -1,6 +1,7 @@
 // The short drilling path against the nearest-neighbour order of the suboptimisation: first a
 // table of path lengths on the same boards (random holes, and 10 x 10 panels of the real
-// boards beside the source tree), then the time it takes at 1e5 and 1e6 holes in one tool.
+// boards beside the source tree), then the time it takes at 1e5 and 1e6 holes in one tool and
+// the memory it takes, in bytes a hole.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -111,10 +112,26 @@ void PrintQuality() {
     std::fflush(stdout);
 }
 
+// A figure of /proc/self/status in bytes (VmRSS, VmHWM), or -1.
+double StatusBytes(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) * 1024;
+    return -1;
+}
+
+// Also counts the memory the search takes beyond its points, in bytes a hole: the peak of the
+// resident memory over the runs, less what was resident before them (the peak is reset first
+// where the system allows it).
 void BM_OptimizePath(benchmark::State& state) {
     const std::vector<CPoint> points = RandomHoles(static_cast<int>(state.range(0)));
     const std::vector<std::uint32_t> given = ListOrder(points.size());
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = StatusBytes("VmRSS");
     for (auto _ : state) benchmark::DoNotOptimize(OptimizePath(points, given));
+    const double peak = StatusBytes("VmHWM");
+    if (before >= 0 && peak >= before)
+        state.counters["bytes_per_hole"] = (peak - before) / static_cast<double>(points.size());
 }
 BENCHMARK(BM_OptimizePath)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
