@@ -124,27 +124,31 @@ bool RunGuarded(CTeboDoc& doc, unsigned steps, const std::function<void(CTeboDoc
     CPcb previous;  // the undo copy of the edit before, while this one runs
     std::vector<std::pair<int, int>> drills;  // the drill table as it was
     Places selected;                          // the selection as it was: the copy carries none
-    bool copied = false;
+    // How far the frame got: the undo copy of the edit before put aside (or dropped), then the
+    // copy of the board made.
+    enum { kNothing, kUndoAside, kCopied } stage = kNothing;
     try {
         selected = SelectedPlaces(*doc.m_pPcb);
         if (steps & kDrills)
             for (const CDrill* d : *doc.m_pDrills) drills.push_back({d->m_tool, d->m_diameter});
-        if (keepPrevious)
-            MoveBoard(undo, previous);
-        else if (copy)
-            undo.RemoveAllSets();
         if (copy) {
+            if (keepPrevious)
+                MoveBoard(undo, previous);
+            else
+                undo.RemoveAllSets();
+            stage = kUndoAside;
             BackupForUndo(doc);
-            copied = true;
+            stage = kCopied;
         }
         operation(doc);
     } catch (const std::bad_alloc&) {
-        if (copied) {
+        if (stage == kCopied) {
             MoveBoard(undo, *doc.m_pPcb);
             SelectPlaces(*doc.m_pPcb, selected);
-        } else
+        } else if (stage == kUndoAside) {
             undo.RemoveAllSets();  // a copy half made
-        if (keepPrevious) MoveBoard(previous, undo);
+        }
+        if (stage != kNothing && keepPrevious) MoveBoard(previous, undo);
         if (steps & kDrills) {
             doc.m_pDrills->DeleteAll();
             for (const auto& [tool, diameter] : drills)
