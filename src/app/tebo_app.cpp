@@ -4,6 +4,7 @@
 
 #include "app/about_dlg.h"
 #include "app/settings_commands.h"
+#include "app/user_guide.h"
 #include "document/drill_table_name.h"
 #include "document/file_modes.h"
 #include "document/recovery.h"
@@ -37,6 +38,7 @@ CTeboApp::CTeboApp() {
     OnCommand(ID_FILE_OPEN, [this] { OnOpenData(); });
     OnCommand(ID_FILE_OPEN_DRILLS, [this] { OnOpenDrillTable(); });
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommand(ID_HELP_GUIDE, [] { OpenUserGuide(); });
 }
 
 CTeboApp::~CTeboApp() {

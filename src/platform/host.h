@@ -57,6 +57,11 @@ class IHost {
         (void)source;
         (void)preview;
     }
+    // The folder of the program's executable, where the files installed with it are looked for.
+    virtual std::string ProgramFolder() = 0;
+    // Shows a local file in the desktop's viewer of its kind (a page in the browser), handed
+    // over as a file address, never through a shell. False when nothing took it.
+    virtual bool OpenInViewer(const std::string& path) = 0;
     // Writes bytes to path atomically, the same way on every host (WriteFileAtomic in
     // platform/atomic_file.h). Returns false on failure.
     bool WriteFileAtomic(const std::string& path, std::string_view bytes);

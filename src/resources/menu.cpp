@@ -86,6 +86,7 @@ const std::vector<CMenuItem>& MainMenu() {
               }),
         Popup("&Nápověda",
               {
+                  Item("&Návod", ID_HELP_GUIDE),
                   Item("O &aplikaci TEBO", ID_APP_ABOUT),
               }),
     };

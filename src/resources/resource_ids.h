@@ -10,6 +10,7 @@ constexpr int ID_FILE_SAVE_AS = 57604;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_HELP_GUIDE = 32845;  // the user's guide
 constexpr int ID_FILE_OPEN_DRILLS = 32771;
 constexpr int ID_FILE_SAVE_DRILLS = 32772;
 constexpr int ID_FILE_SAVE_DRILLS_AS = 32773;
@@ -95,6 +96,8 @@ constexpr int IDS_GCODE_DWELL = 33111;
 constexpr int IDS_GCODE_COORDINATES = 33112;
 constexpr int IDS_GCODE_DONE = 33113;
 constexpr int IDS_GCODE_NO_ESTIMATE = 33114;
+constexpr int IDS_GUIDE_MISSING = 33070;
+constexpr int IDS_GUIDE_NOT_SHOWN = 33071;
 
 // Dialogs.
 constexpr int IDD_ABOUTBOX = 100;

@@ -21,6 +21,7 @@ constexpr Entry kStrings[] = {
     {57643, "Zrušení poslední úpravy\nZpět"},
     {57664, "Zobrazí informace o programu, číslo verze a copyright\nO aplikaci"},
     {57665, "Ukončí program\nKonec"},
+    {32845, "Otevře návod k programu v prohlížeči\nNávod"},
     {32771, "Otevře soubor dat vrtáků\nOtevřít vrtáky"},
     {32772, "Uloží soubor dat vrtáků\nUložit vrtáky"},
     {32773, "Uloží soubor vrtáků pod novým jménem\nUložit vrtáky jako"},
@@ -97,6 +98,8 @@ constexpr Entry kStrings[] = {
      "tečkou. Zvolte posun do 0,0 nebo palce."},
     {33113, "Export G-kódu hotov: %1\n%2"},
     {33114, "Odhad nelze spočítat, dokud nejsou všechny hodnoty správně zadány."},
+    {33070, "Návod k programu nebyl nalezen. Nainstalovaný program ho hledá v souboru\n%1"},
+    {33071, "Návod %1 se nepodařilo otevřít: pro tento typ souboru není nastaven žádný prohlížeč."},
     // The framework's own messages.
     {61704, "Soubor %1 nelze otevřít."},
     {61705, "Soubor %1 nelze uložit."},

@@ -1,5 +1,7 @@
 # Installs the build into STAGE and checks that the program, its desktop entry and its icons
-# are where a Debian desktop looks for them, and that the entry names them.
+# are where a Debian desktop looks for them, and that the entry names them; that the user's
+# guide, with every picture it shows, is where the program looks for it, and the sample board
+# beside.
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}
                 RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -7,7 +9,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 
-set(expected bin/tebo share/applications/tebo.desktop share/icons/hicolor/scalable/apps/tebo.svg)
+set(expected bin/tebo share/applications/tebo.desktop share/icons/hicolor/scalable/apps/tebo.svg
+    share/doc/tebo/navod.html share/tebo/samples/ukazka.drl share/tebo/samples/ukazka.dri)
 foreach(size ${SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tebo.png)
 endforeach()
@@ -19,6 +22,31 @@ endforeach()
 file(READ ${STAGE}/bin/tebo magic LIMIT 4 HEX)
 if(NOT magic STREQUAL "7f454c46")
   message(FATAL_ERROR "bin/tebo is not a program")
+endif()
+
+# The guide lies at bin/../share/doc/tebo, where "&Návod" of the installed program looks, and
+# every picture it names is installed beside it.
+file(READ ${STAGE}/share/doc/tebo/navod.html guide)
+string(REGEX MATCHALL "src=\"[^\"]+\"" pictures "${guide}")
+list(LENGTH pictures count)
+if(count LESS 5)
+  message(FATAL_ERROR "the guide shows only ${count} pictures")
+endif()
+foreach(picture ${pictures})
+  string(REGEX REPLACE "^src=\"(.*)\"$" "\\1" name "${picture}")
+  if(NOT EXISTS ${STAGE}/share/doc/tebo/${name})
+    message(FATAL_ERROR "the guide shows ${name}, which is not installed")
+  endif()
+  file(READ ${STAGE}/share/doc/tebo/${name} magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "89504e47")
+    message(FATAL_ERROR "${name} is not a PNG picture")
+  endif()
+endforeach()
+# The sample is a drill data file and its drill table.
+file(STRINGS ${STAGE}/share/tebo/samples/ukazka.drl data)
+file(STRINGS ${STAGE}/share/tebo/samples/ukazka.dri drills)
+if(NOT data MATCHES "^T1\r?;X[0-9]+Y[0-9]+" OR NOT drills MATCHES "^T1C[0-9]+")
+  message(FATAL_ERROR "the sample is not a drill data file and its drill table")
 endif()
 
 # Each size is a PNG of that size: bytes 16 to 23 of the file hold its width and height.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <algorithm>
 
 #include "hosts/qt/qt_dialog.h"
@@ -275,6 +277,16 @@ void CQtHost::PrintPage(IPageSource& source, bool preview) {
 
 void CQtHost::MessageBeep() {
     if (m_beeps.Due(CBeepGate::Clock::now())) QApplication::beep();
+}
+
+std::string CQtHost::ProgramFolder() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+bool CQtHost::OpenInViewer(const std::string& path) {
+    // A file address: the desktop's handler opens it as a file, whatever characters its name
+    // holds.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
 }
 
 CProfile& CQtHost::Profile() {

@@ -39,6 +39,8 @@ class CQtHost : public IHost {
     CProfile& Profile() override;
     IFrameWindow* CreateFrameWindow(CFrameWnd& frame) override;
     IViewWindow* CreateViewWindow(CView& view) override;
+    std::string ProgramFolder() override;
+    bool OpenInViewer(const std::string& path) override;
 
     CQtMainWindow* MainWindow() const { return m_mainWindow.get(); }
     CQtViewWindow* ViewWindow() const { return m_viewWindow; }

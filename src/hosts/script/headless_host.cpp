@@ -1,8 +1,10 @@
 #include "hosts/script/headless_host.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <new>
 #include <ostream>
+#include <system_error>
 #include <utility>
 
 #include "hosts/script/quote.h"
@@ -222,6 +224,18 @@ bool CHeadlessHost::FileDialog(const CFileDialogRequest& request, std::string& p
 
 void CHeadlessHost::MessageBeep() {
     Print("beep");
+}
+
+std::string CHeadlessHost::ProgramFolder() {
+    if (!m_programFolder.empty()) return m_programFolder;
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+bool CHeadlessHost::OpenInViewer(const std::string& path) {
+    Print("viewer " + QuoteText(path));
+    return true;
 }
 
 IFrameWindow* CHeadlessHost::CreateFrameWindow(CFrameWnd&) {

@@ -56,6 +56,9 @@ class CHeadlessHost : public IHost {
     // where the files lie.
     void SetBaseFolder(const std::string& folder) { m_baseFolder = folder; }
     void Error(const std::string& what);
+    // The folder the program's installed files are looked for in; tebo-script's own folder
+    // until told otherwise.
+    void SetProgramFolder(const std::string& folder) { m_programFolder = folder; }
     // True once a prompt found no fitting answer.
     bool HadError() const { return m_hadError; }
 
@@ -78,6 +81,8 @@ class CHeadlessHost : public IHost {
     void DestroyModeless(CDialog& dialog) override;
     bool FileDialog(const CFileDialogRequest& request, std::string& path) override;
     void MessageBeep() override;
+    std::string ProgramFolder() override;
+    bool OpenInViewer(const std::string& path) override;
     CProfile& Profile() override { return m_profile; }
     IFrameWindow* CreateFrameWindow(CFrameWnd& frame) override;
     IViewWindow* CreateViewWindow(CView& view) override;
@@ -103,6 +108,7 @@ class CHeadlessHost : public IHost {
     std::vector<std::string> m_transcript;
     std::ostream* m_echo = nullptr;
     std::string m_baseFolder;
+    std::string m_programFolder;
     bool m_hadError = false;
     int m_dpi = 96;
     CSize m_viewSize{800, 600};
