@@ -1,5 +1,6 @@
 #include "operations/gcode_export_dlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 

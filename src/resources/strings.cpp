@@ -83,7 +83,7 @@ constexpr Entry kStrings[] = {
     {33003, "Nejsou načteny žádné diry, operace nebude provedena"},
     {33004, "Nejsou načteny vrtáky, operace nebude provedena"},
     {33101, "Zadejte číslo (s desetinnou tečkou nebo čárkou)."},
-    {33102, "Hodnota je příliš velká: nejvýše %1 číslic před desetinnou čárkou."},
+    {33102, "Hodnota je příliš velká: počet číslic před desetinnou čárkou smí být nejvýše %1."},
     {33103, "Bezpečná výška musí být nad deskou (větší než 0)."},
     {33104, "Hloubka vrtání musí být pod povrchem desky (záporná)."},
     {33105, "Výška pro výměnu nástroje nesmí být pod bezpečnou výškou."},

@@ -127,7 +127,7 @@ TEST_F(GcodeExport, RefusesEveryWrongValueWithTheFocusOnItsField) {
         {IDC_GCODE_DWELL, "", "Zadejte číslo (s desetinnou tečkou nebo čárkou)."},
         {IDC_GCODE_RAPID, "1e3", "Zadejte číslo (s desetinnou tečkou nebo čárkou)."},
         {IDC_GCODE_DEPTH_Z, "-10000",
-         "Hodnota je příliš velká: nejvýše 4 číslic před desetinnou čárkou."},
+         "Hodnota je příliš velká: počet číslic před desetinnou čárkou smí být nejvýše 4."},
         {IDC_GCODE_SAFE_Z, "0", "Bezpečná výška musí být nad deskou (větší než 0)."},
         {IDC_GCODE_SAFE_Z, "-1", "Bezpečná výška musí být nad deskou (větší než 0)."},
         {IDC_GCODE_DEPTH_Z, "0", "Hloubka vrtání musí být pod povrchem desky (záporná)."},

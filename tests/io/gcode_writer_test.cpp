@@ -128,6 +128,12 @@ class GcodeMachine : public ::testing::Test {
         EXPECT_EQ(run.units, o.inches ? "in" : "mm");
         EXPECT_EQ(run.faults, std::vector<std::string>{});
         EXPECT_EQ(test::Describe(run.holes), test::Describe(test::ExpectedHoles(pcb, o)));
+        // The estimate is the time of the moves the machine made: the machine starts at the
+        // board's surface, the estimate at the tool-change height.
+        const double start = (o.changeZ - o.safeZ) - o.safeZ;
+        const double machine =
+            ((run.rapidLength + start) / o.rapid + run.fedLength / o.feed) * 60 + run.dwellSeconds;
+        EXPECT_NEAR(EstimateGcode(pcb, o).seconds, machine, machine * 1e-9);
         if (o.controller == GcodeController::Grbl) {
             EXPECT_EQ(test::GrblFaults(programme), std::vector<std::string>{});
             EXPECT_EQ(run.messages, std::vector<std::string>{});

@@ -49,6 +49,8 @@ struct CMachineRun {
     std::vector<std::string> faults;    // moves the machine must never make
     std::vector<std::string> messages;  // the texts of MESSAGE
     bool ended = false;                 // PROGRAM_END was reached
+    // The lengths of the rapid and the fed moves, and the seconds of the dwells.
+    double rapidLength = 0, fedLength = 0, dwellSeconds = 0;
 };
 
 namespace detail {
@@ -130,12 +132,16 @@ inline CMachineRun RunRs274(const std::string& file, double safeZ) {
         } else if (is("MESSAGE(")) {
             const std::size_t q = canon.find('"');
             run.messages.push_back(canon.substr(q + 1, canon.rfind('"') - q - 1));
+        } else if (is("DWELL(")) {
+            run.dwellSeconds += detail::Arguments(canon).at(0);
         } else if (is("ARC_FEED")) {
             run.faults.push_back("arc: " + canon);
         } else if (is("STRAIGHT_TRAVERSE(") || is("STRAIGHT_FEED(")) {
             const std::vector<double> a = detail::Arguments(canon);
             const double nx = a.at(0), ny = a.at(1), nz = a.at(2);
             const bool rapid = is("STRAIGHT_TRAVERSE(");
+            (rapid ? run.rapidLength : run.fedLength) +=
+                std::sqrt((nx - x) * (nx - x) + (ny - y) * (ny - y) + (nz - z) * (nz - z));
             const bool sideways = std::fabs(nx - x) > kEps || std::fabs(ny - y) > kEps;
             if (sideways && (z < safeZ - kEps || nz < safeZ - kEps))
                 run.faults.push_back("sideways below the safe height: " + canon);
