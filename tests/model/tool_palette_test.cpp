@@ -34,8 +34,8 @@ Lab ToLab(COLORREF c) {
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
-// The CIE 1976 colour difference: about 2.3 is the least an eye tells apart; colours of
-// different hues on a drawing are told at a glance from about 40.
+// The CIE 1976 colour difference (0 for one colour, 100 from black to white; about 2.3 is
+// the least an eye tells apart). The palette keeps 40 between any two of its colours.
 double Difference(COLORREF p, COLORREF q) {
     const Lab a = ToLab(p), b = ToLab(q);
     return std::hypot(a.l - b.l, a.a - b.a, a.b - b.b);
