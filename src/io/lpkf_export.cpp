@@ -1,13 +1,14 @@
 #include "io/lpkf_export.h"
 
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <map>
+#include <set>
+#include <vector>
 
+#include "io/export_file.h"
 #include "model/drill_set.h"
 #include "model/pcb.h"
 #include "platform/format.h"
-#include "platform/host.h"
 #include "platform/message_box.h"
 
 namespace tebo {
@@ -74,48 +75,62 @@ std::int64_t PlotterUnits(std::int32_t mils) {
     return static_cast<std::int64_t>(mils * kUnitsPerMil + kRounding);
 }
 
-std::string ExportFileBytes(const CHoleSet& set, bool hpgl) {
+std::string ExportFileBytes(const std::vector<const CHoleSet*>& sets, bool hpgl) {
+    std::size_t holes = 0;
+    for (const CHoleSet* s : sets) holes += s->GetCount();
     // Room for the longest lines: a plotter field takes at most 12 characters, so a hole
     // takes at most 2 × 31 (HPGL) or 26 characters, and header and end at most 52.
     std::string out;
-    out.resize(64 + set.GetCount() * (hpgl ? 62 : 26));
+    out.resize(64 + holes * (hpgl ? 62 : 26));
     char* const begin = out.data();
     char* p = begin;
     if (hpgl) {
         p = Put(p, "IN;\r\nSP1;\r\nLT;\r\n");
         std::int64_t x = 0, y = 0;
-        for (const CHole* h : set) {
-            x = PlotterUnits(h->m_x);
-            y = PlotterUnits(h->m_y);
-            // The pen goes down where it went up: the same line with PD.
-            char* const up = p;
-            p = PutPen(p, "PU", x, y);
-            const std::size_t length = static_cast<std::size_t>(p - up);
-            std::memcpy(p, up, length);
-            p[1] = 'D';
-            p += length;
-        }
+        for (const CHoleSet* s : sets)
+            for (const CHole* h : *s) {
+                x = PlotterUnits(h->m_x);
+                y = PlotterUnits(h->m_y);
+                // The pen goes down where it went up: the same line with PD.
+                char* const up = p;
+                p = PutPen(p, "PU", x, y);
+                const std::size_t length = static_cast<std::size_t>(p - up);
+                std::memcpy(p, up, length);
+                p[1] = 'D';
+                p += length;
+            }
         p = PutPen(p, "PU", x, y);
         p = Put(p, "SP0;\r\n");
     } else {
         p = Put(p, "%\r\n");
-        for (const CHole* h : set) {
-            *p++ = 'X';
-            p = PutField(p, h->m_x);
-            *p++ = 'Y';
-            p = PutField(p, h->m_y);
-            p = Put(p, "\r\n");
-        }
+        for (const CHoleSet* s : sets)
+            for (const CHole* h : *s) {
+                *p++ = 'X';
+                p = PutField(p, h->m_x);
+                *p++ = 'Y';
+                p = PutField(p, h->m_y);
+                p = Put(p, "\r\n");
+            }
         p = Put(p, "M30\r\n");
     }
     out.resize(static_cast<std::size_t>(p - begin));
     return out;
 }
 
+std::string ExportFileBytes(const CHoleSet& set, bool hpgl) {
+    return ExportFileBytes(std::vector<const CHoleSet*>{&set}, hpgl);
+}
+
 bool WriteLpkfFiles(const CPcb& board, const CDrillSet& drills, const std::string& dataPath,
                     bool hpgl) {
     const std::string prefix = ExportPrefix(dataPath);
     int undefined = 0;  // counts down, so the numbers for unknown tools go up from 999
+    // The sets that each file of this export holds so far, in board order: a set whose name
+    // this export already wrote joins that file (the machine drills them with the one drill
+    // the name stands for), which is written anew. Only a file that was there before the
+    // export is asked about, once; declined, it is left alone for every set of its name.
+    std::map<std::string, std::vector<const CHoleSet*>> written;
+    std::set<std::string> declined;
     for (const CHoleSet* s : board) {
         if (s->IsEmpty()) continue;
         int number = 0;
@@ -129,17 +144,17 @@ bool WriteLpkfFiles(const CPcb& board, const CDrillSet& drills, const std::strin
             number = ExportDiameterNumber(diameter);
         }
         const std::string name = prefix + Format("D%03d", number) + (hpgl ? ".plt" : ".spl");
-        std::error_code ec;
-        if (std::filesystem::exists(name, ec) &&
-            AfxMessageBox(Format("Soubor %s \nuž existuje. Přepsat ?", name.c_str()),
-                          MB_ICONQUESTION | MB_YESNO) != IDYES)
-            continue;
-        IHost* host = AfxGetHost();
-        if (!host || !host->WriteFileAtomic(name, ExportFileBytes(*s, hpgl))) {
-            AfxMessageBox(Format("Soubor %s nelze zapsat.", name.c_str()),
-                          MB_ICONEXCLAMATION | MB_OK);
-            return false;
+        auto file = written.find(name);
+        if (file == written.end()) {
+            if (declined.count(name)) continue;
+            if (!MayReplaceFile(name)) {
+                declined.insert(name);
+                continue;
+            }
+            file = written.emplace(name, std::vector<const CHoleSet*>{}).first;
         }
+        file->second.push_back(s);
+        if (!WriteExportFile(name, ExportFileBytes(file->second, hpgl))) return false;
     }
     return true;
 }

@@ -1,10 +1,12 @@
-// The files of the export for an LPKF drilling machine: one file per hole set, named after the
-// drill data file and the drill diameter, as plain coordinates (.spl) or as HPGL pen moves
-// (.plt). The board is brought into the machine's position by the export of the operations
-// (operations/lpkf_board_export.h) before it is written here.
+// The files of the export for an LPKF drilling machine: one file per drill diameter, named
+// after the drill data file and the diameter, holding the holes of every set drilled with it,
+// as plain coordinates (.spl) or as HPGL pen moves (.plt). The board is brought into the machine's
+// position by the export of the operations (operations/lpkf_board_export.h) before it is written
+// here.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tebo {
 
@@ -12,11 +14,11 @@ class CDrillSet;
 class CHoleSet;
 class CPcb;
 
-// Writes the board as it is given, one file per hole set with the diameters of the drill
-// table, into files named after the drill data file dataPath (beside it, its extension
-// replaced); dataPath is not empty. True when the export ran to its end (even if every file was
-// skipped); false when it stopped at a file that could not be written (the operator has been
-// told).
+// Writes the board as it is given, one file per drill diameter number of the drill table
+// (the sets that share a number one after another, in board order), into files named after
+// the drill data file dataPath (beside it, its extension replaced); dataPath is not empty. True
+// when the export ran to its end (even if every file was skipped); false when it stopped at a file
+// that could not be written (the operator has been told).
 bool WriteLpkfFiles(const CPcb& board, const CDrillSet& drills, const std::string& dataPath,
                     bool hpgl);
 
@@ -27,7 +29,8 @@ std::string ExportPrefix(const std::string& pathName);
 int ExportDiameterNumber(int diameter);
 // A coordinate in mils in plotter units of 0.005 mm.
 std::int64_t PlotterUnits(std::int32_t mils);
-// The bytes of one set's file; the set holds at least one hole.
+// The bytes of a file of these sets' holes, one set after another; they hold at least one hole.
+std::string ExportFileBytes(const std::vector<const CHoleSet*>& sets, bool hpgl);
 std::string ExportFileBytes(const CHoleSet& set, bool hpgl);
 
 }  // namespace tebo

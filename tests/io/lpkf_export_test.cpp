@@ -130,28 +130,52 @@ TEST_F(LpkfExport, UnknownToolsAreNumberedFrom999AgainInEveryExport) {
               Message("question", "YesNo", "Soubor " + asked + " \nuž existuje. Přepsat ?", "No"));
 }
 
-TEST_F(LpkfExport, FileNameMetTwiceIsAskedAboutAndSkippedUnlessYes) {
-    // Tools 1 and 2 both give D080; tool 3 gives D100.
-    Open("T1\r\nX10Y10\r\nT2\r\nX20Y20\r\nT3\r\nX30Y30\r\n");
+TEST_F(LpkfExport, SetsThatShareAFileNameGoIntoThatFileInBoardOrder) {
+    // Tools 1 and 2 both give D080; tool 3 gives D100; tool 2 comes again after tool 3.
+    Open("T1\r\nX10Y10\r\nT2\r\nX20Y20\r\nT3\r\nX30Y30\r\nT2\r\nX15Y25\r\n");
     Drill(1, 315);
     Drill(2, 314);
     Drill(3, 394);
-    p.Host().QueueMessageAnswer(IDNO);
     Export(kLpkf);
-    // The holes: mirrored about 10..30, so (10,10) becomes (30,10) and then (10,30).
-    EXPECT_EQ(p.Read("deskaD080.spl"), "%\r\nX00010Y00030\r\nM30\r\n");
+    // The holes: mirrored about 10..30 and swapped, (x, y) becomes (y, 40 - x).
+    const std::string d080 = "%\r\nX00010Y00030\r\nX00020Y00020\r\nX00025Y00025\r\nM30\r\n";
+    EXPECT_EQ(p.Read("deskaD080.spl"), d080);
     EXPECT_EQ(p.Read("deskaD100.spl"), "%\r\nX00030Y00010\r\nM30\r\n");
-    const std::string question = "Soubor " + p.Path("deskaD080.spl") + " \nuž existuje. Přepsat ?";
-    EXPECT_EQ(p.Messages(),
-              (std::vector<std::string>{Message("question", "YesNo", question, "No"), kLpkfDone}));
+    // Nothing is asked about the files this export wrote itself.
+    EXPECT_EQ(p.Messages(), std::vector<std::string>{kLpkfDone});
+    Export(kHpgl);
+    EXPECT_EQ(p.Read("deskaD080.plt"),
+              "IN;\r\nSP1;\r\nLT;\r\n"
+              "PU 00051 00152;\r\nPD 00051 00152;\r\n"
+              "PU 00102 00102;\r\nPD 00102 00102;\r\n"
+              "PU 00127 00127;\r\nPD 00127 00127;\r\n"
+              "PU 00127 00127;\r\nSP0;\r\n");
 
+    // Files that were there before the export are asked about once each: replaced on Yes by
+    // all the sets of their name, left alone on No.
     p.Host().ClearTranscript();
-    for (int answer : {IDYES, IDYES, IDNO}) p.Host().QueueMessageAnswer(answer);
+    for (int answer : {IDYES, IDNO}) p.Host().QueueMessageAnswer(answer);
+    p.Write("deskaD100.spl", "kept");
     Export(kLpkf);
-    EXPECT_EQ(p.Read("deskaD080.spl"), "%\r\nX00020Y00020\r\nM30\r\n");
+    const auto question = [&](const char* name, const char* answer) {
+        return Message("question", "YesNo", "Soubor " + p.Path(name) + " \nuž existuje. Přepsat ?",
+                       answer);
+    };
+    EXPECT_EQ(p.Messages(), (std::vector<std::string>{question("deskaD080.spl", "Yes"),
+                                                      question("deskaD100.spl", "No"), kLpkfDone}));
+    EXPECT_EQ(p.Read("deskaD080.spl"), d080);
+    EXPECT_EQ(p.Read("deskaD100.spl"), "kept");
+
+    // Declined, a file stays as it was for every set of its name.
+    p.Host().ClearTranscript();
+    for (int answer : {IDNO, IDYES}) p.Host().QueueMessageAnswer(answer);
+    p.Write("deskaD080.spl", "kept");
+    Export(kLpkf);
+    EXPECT_EQ(p.Messages(),
+              (std::vector<std::string>{question("deskaD080.spl", "No"),
+                                        question("deskaD100.spl", "Yes"), kLpkfDone}));
+    EXPECT_EQ(p.Read("deskaD080.spl"), "kept");
     EXPECT_EQ(p.Read("deskaD100.spl"), "%\r\nX00030Y00010\r\nM30\r\n");
-    EXPECT_EQ(p.Messages().size(), 4u);
-    EXPECT_EQ(p.Messages().back(), kLpkfDone);
 }
 
 TEST_F(LpkfExport, WithoutAPathNameNothingIsWritten) {
