@@ -1,9 +1,12 @@
 // The Excellon import and export of the document.
+#include "document/excellon_export_dlg.h"
 #include "document/excellon_import_dlg.h"
 #include "document/tebo_doc.h"
 #include "io/excellon_format.h"
 #include "io/excellon_reader.h"
 #include "io/excellon_writer.h"
+#include "io/export_file.h"
+#include "io/lpkf_export.h"
 #include "model/hole_pool.h"
 #include "model/settings.h"
 #include "platform/available_memory.h"
@@ -35,13 +38,22 @@ std::uint64_t ExcellonStoreNeed(const CExcellonBoard& board) {
 void CTeboDoc::RegisterExcellonCommands() {
     OnCommand(ID_FILE_IMPORT, [this] { OnImportExcellon(); });
     OnCommand(
-        ID_EXPORT_EXCELLON,
-        [this] {
-            const CSettings& settings = AppSettings();
-            ExportExcellon(*m_pPcb, *m_pDrills, m_dataPath, settings.m_cUnits != 0,
-                           settings.m_undefSize);
-        },
+        ID_EXPORT_EXCELLON, [this] { OnExportExcellon(); },
         [this](CCmdUI& ui) { ui.Enable(HasSets()); });
+}
+
+void CTeboDoc::OnExportExcellon() {
+    if (!HasExportName(m_dataPath)) return;
+    CWinApp* app = AfxGetApp();
+    CExcellonExportDlg dlg;
+    if (app) dlg.m_units = CExcellonExportDlg::LoadUnits(app->Profile());
+    if (dlg.DoModal() != IDOK) return;
+    if (app) CExcellonExportDlg::SaveUnits(app->Profile(), dlg.m_units);
+    if (ExportExcellon(*m_pPcb, *m_pDrills, m_dataPath, dlg.m_units == 0,
+                       AppSettings().m_undefSize) != ExcellonExport::Written)
+        return;
+    AfxMessageBox("Export souboru Excellon hotov :\n\n" + ExcellonExportName(m_dataPath),
+                  MB_ICONINFORMATION | MB_OK);
 }
 
 void CTeboDoc::OnImportExcellon() {
@@ -100,6 +112,12 @@ void CTeboDoc::OnImportExcellon() {
     m_pPcb->AppendAll(pcb);
     m_pPcb->UpdateBounds();
     m_pDrills->Swap(drills);
+    // The board and its drill table are proposed a home beside the imported file, under its
+    // base name; they are written there only when the operator saves them.
+    m_dataPath = ExportPrefix(path) + ".drl";
+    m_drillPath = ExportPrefix(path) + ".dri";
+    m_dataPathProposed = true;
+    m_drillPathProposed = true;
     m_dataModified = 1;
     m_drillsModified = 1;
     SetModifiedFlag(true);

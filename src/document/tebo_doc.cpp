@@ -10,6 +10,7 @@
 #include "io/drill_data_reader.h"
 #include "io/drill_data_writer.h"
 #include "io/drill_table_file.h"
+#include "io/export_file.h"
 #include "model/settings.h"
 #include "platform/archive.h"
 #include "platform/atomic_file.h"
@@ -76,9 +77,11 @@ void CTeboDoc::Serialize(CArchive& ar) {
     if (!ReadLines(ar)) return;
     if (mode == FILE_MODE_DRILLS_LOAD) {
         m_drillPath = ar.GetPath();
+        m_drillPathProposed = false;
         m_drillsModified = 0;
     } else {
         m_dataPath = ar.GetPath();
+        m_dataPathProposed = false;
         m_pPcb->UpdateBounds();
         m_dataModified = 0;
     }
@@ -123,6 +126,9 @@ bool CTeboDoc::WriteLines(CArchive& ar) {
 
 bool CTeboDoc::OnSaveDocument(const std::string& path) {
     const FileMode mode = GetFileMode();
+    // The first save of a proposed path may meet a file that is there already, the imported
+    // file itself among them.
+    if (m_askBeforeReplacing && !MayReplaceFile(path)) return false;
     if (mode == FILE_MODE_DATA_SAVE && !BackUpBeforeSave(path)) return false;
     if (!CDocument::OnSaveDocument(path)) return false;
     if (mode == FILE_MODE_DATA_SAVE) m_dataModified = 0;
@@ -154,12 +160,14 @@ void CTeboDoc::ClearData() {
     m_pPcb->RemoveAllSets();
     m_zoom = 100;
     m_dataPath.clear();
+    m_dataPathProposed = false;
     UpdateAllViews(nullptr, HINT_ZOOM_CHANGED);
 }
 
 void CTeboDoc::ClearDrills() {
     m_pDrills->DeleteAll();
     m_drillPath.clear();
+    m_drillPathProposed = false;
 }
 
 void CTeboDoc::DeleteContents() {
@@ -191,8 +199,9 @@ bool CTeboDoc::KeepRecoveryCurrent() {
     try {
         if (!m_pRecovery) m_pRecovery = std::make_unique<CRecoveryKeeper>();
         CRecoverySnapshot snapshot = TakeRecoverySnapshot(*m_pPcb, *m_pDrills);
-        snapshot.dataPath = m_dataPath;
-        snapshot.drillPath = m_drillPath;
+        // A path only proposed is no file the recovered board came from.
+        snapshot.dataPath = m_dataPathProposed ? std::string() : m_dataPath;
+        snapshot.drillPath = m_drillPathProposed ? std::string() : m_drillPath;
         snapshot.dataModified = m_dataModified;
         snapshot.drillsModified = m_drillsModified;
         return m_pRecovery->Keep(std::move(snapshot));
@@ -259,8 +268,17 @@ void CTeboDoc::PointPathNameAt(const std::string& path) {
         SetPathName(path, false);
 }
 
-bool CTeboDoc::SaveWithMode(FileMode mode, const std::string& path, SaveKind kind) {
+bool CTeboDoc::SaveWithMode(FileMode mode, const std::string& path, SaveKind kind, bool proposed) {
     CFileModeScope scope(this, mode);
+    if (proposed && kind != SaveKind::Here) {
+        // The document stays untitled until the file is written.
+        m_strPathName = path;
+        m_askBeforeReplacing = true;
+        const bool saved = DoSave(std::string());
+        m_askBeforeReplacing = false;
+        if (!saved) m_strPathName.clear();
+        return saved;
+    }
     PointPathNameAt(path);
     switch (kind) {
         case SaveKind::Save:
@@ -274,9 +292,11 @@ bool CTeboDoc::SaveWithMode(FileMode mode, const std::string& path, SaveKind kin
 }
 
 bool CTeboDoc::SaveData(bool saveAs) {
-    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, saveAs ? SaveKind::SaveAs : SaveKind::Save))
+    if (!SaveWithMode(FILE_MODE_DATA_SAVE, m_dataPath, saveAs ? SaveKind::SaveAs : SaveKind::Save,
+                      m_dataPathProposed))
         return false;
     m_dataPath = m_strPathName;  // a later Save goes where this one went
+    m_dataPathProposed = false;
     SaveDrillsBesideData();
     return true;
 }
@@ -303,8 +323,11 @@ bool CTeboDoc::SaveDrills(SaveKind kind, const std::string& path) {
     // Saving the drill table leaves the caption naming the data.
     CFrameWnd* frame = AfxGetApp() ? AfxGetApp()->GetMainWnd() : nullptr;
     const std::string caption = frame ? frame->GetWindowText() : std::string();
-    const bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, path, kind);
-    if (saved) m_drillPath = m_strPathName;
+    const bool saved = SaveWithMode(FILE_MODE_DRILLS_SAVE, path, kind, m_drillPathProposed);
+    if (saved) {
+        m_drillPath = m_strPathName;
+        m_drillPathProposed = false;
+    }
     if (frame) frame->SetWindowText(caption);
     return saved;
 }

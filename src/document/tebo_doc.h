@@ -31,6 +31,10 @@ class CTeboDoc : public CDocument {
     int m_dataModified = 0;
     std::string m_drillPath;
     std::string m_dataPath;
+    // After an import the two paths are only proposed: named after the imported file, not yet
+    // written. A save of a proposed path asks for the name, and asks before it replaces a file.
+    bool m_drillPathProposed = false;
+    bool m_dataPathProposed = false;
     std::unique_ptr<CPcb> m_pPcb;
     std::unique_ptr<CPcb> m_pUndoPcb;
     CHoleSet* m_pCurrentSet = nullptr;
@@ -94,12 +98,14 @@ class CTeboDoc : public CDocument {
     void RegisterEditCommands();
     void RegisterExcellonCommands();
     void OnImportExcellon();
+    void OnExportExcellon();
     // Points the framework's path name at a file without touching the recent-file list.
     void PointPathNameAt(const std::string& path);
     // Save (to the path when it may be replaced, else asking), save as (asking), or a write
     // to the path as it stands.
     enum class SaveKind { Save, SaveAs, Here };
-    bool SaveWithMode(FileMode mode, const std::string& path, SaveKind kind);
+    // A proposed path is offered in the file dialog whatever the kind (but Here).
+    bool SaveWithMode(FileMode mode, const std::string& path, SaveKind kind, bool proposed = false);
     // Save or save as of the data, or of the drill table; the path follows the file written.
     bool SaveData(bool saveAs);
     bool SaveDrills(SaveKind kind, const std::string& path);
@@ -111,6 +117,8 @@ class CTeboDoc : public CDocument {
     void SaveDrillsBesideData();
 
     FileMode m_fileMode = FileMode::FILE_MODE_NONE;
+    // While a proposed path is saved: an existing file is replaced only on Yes.
+    bool m_askBeforeReplacing = false;
     std::set<std::string> m_backedUp;  // data files whose backup this run has written
     std::unique_ptr<CRecoveryKeeper> m_pRecovery;
 };

@@ -71,13 +71,18 @@ std::string WriteExcellon(const CPcb& pcb, const CDrillSet& drills, bool metric,
     return out;
 }
 
-bool ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
-                    bool metric, int undefinedDiameter) {
-    if (!HasExportName(pathName)) return false;
+std::string ExcellonExportName(const std::string& pathName) {
+    return ExportPrefix(pathName) + ".xln";
+}
+
+ExcellonExport ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
+                              bool metric, int undefinedDiameter) {
     WarnOfUnknownDiameters(pcb, drills);
-    const std::string name = ExportPrefix(pathName) + ".xln";
-    if (!MayReplaceFile(name)) return true;
-    return WriteExportFile(name, WriteExcellon(pcb, drills, metric, undefinedDiameter));
+    const std::string name = ExcellonExportName(pathName);
+    if (!MayReplaceFile(name)) return ExcellonExport::Declined;
+    return WriteExportFile(name, WriteExcellon(pcb, drills, metric, undefinedDiameter))
+               ? ExcellonExport::Written
+               : ExcellonExport::Failed;
 }
 
 }  // namespace tebo

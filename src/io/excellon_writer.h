@@ -14,10 +14,15 @@ class CPcb;
 std::string WriteExcellon(const CPcb& pcb, const CDrillSet& drills, bool metric,
                           int undefinedDiameter);
 
-// Writes the board into one file named after the data file with the extension .xln,
-// asking before it overwrites one. True when written or when the operator declined;
-// false when there is no name or the file could not be written (the operator was told).
-bool ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
-                    bool metric, int undefinedDiameter);
+// The file of the Excellon export: the data file's name with the extension .xln.
+std::string ExcellonExportName(const std::string& pathName);
+
+enum class ExcellonExport { Written, Declined, Failed };
+
+// Writes the board into the file ExcellonExportName(pathName), asking before it replaces one;
+// pathName is not empty. Declined when the operator kept the file there was; Failed when the
+// file could not be written (the operator was told).
+ExcellonExport ExportExcellon(const CPcb& pcb, const CDrillSet& drills, const std::string& pathName,
+                              bool metric, int undefinedDiameter);
 
 }  // namespace tebo

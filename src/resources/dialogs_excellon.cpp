@@ -5,7 +5,7 @@ namespace tebo {
 
 using K = CtrlKind;
 
-// The dialog of the Excellon import.
+// The dialogs of the Excellon import and export.
 const std::vector<CDialogTemplate>& ExcellonDialogTemplates() {
     static const std::vector<CDialogTemplate> kTemplates = {
         {IDD_EXCELLON_IMPORT,
@@ -32,6 +32,17 @@ const std::vector<CDialogTemplate>& ExcellonDialogTemplates() {
              {K::Static, IDC_EXC_SIZE, "", 18, 123, 216, 8},
              {K::DefPushButton, IDOK_ID, "OK", 136, 161, 50, 14, WS_GROUP},
              {K::PushButton, IDCANCEL_ID, "Cancel", 190, 161, 50, 14},
+         }},
+        {IDD_EXCELLON_EXPORT,
+         " Export Excellon",
+         170,
+         72,
+         {
+             {K::GroupBox, IDC_EXC_UNITS_BOX, "Jednotky", 10, 6, 150, 40},
+             {K::RadioButton, IDC_EXC_METRIC, "&milimetry", 18, 18, 130, 10, WS_GROUP},
+             {K::RadioButton, IDC_EXC_INCH, "&palce", 18, 31, 130, 10},
+             {K::DefPushButton, IDOK_ID, "OK", 56, 53, 50, 14, WS_GROUP},
+             {K::PushButton, IDCANCEL_ID, "Cancel", 110, 53, 50, 14},
          }},
     };
     return kTemplates;

@@ -108,6 +108,7 @@ constexpr int IDD_COEFFICIENT = 171;
 constexpr int IDD_EXCELLON_IMPORT = 180;
 constexpr int IDD_GCODE_EXPORT = 181;
 constexpr int IDD_PRINT = 182;
+constexpr int IDD_EXCELLON_EXPORT = 185;
 constexpr int IDD_PANELIZE = 161;
 constexpr int IDD_DUPLICATES = 167;
 constexpr int IDD_DUPLICATES_PROGRESS = 168;

@@ -86,7 +86,12 @@ TEST_F(ExcellonImport, ShowsTheDetectedFormatAndReadsTheBoardUntitled) {
     EXPECT_EQ(p.Doc().m_drillsModified, 1);
     EXPECT_TRUE(p.Doc().IsModified());
     EXPECT_EQ(p.Doc().GetPathName(), "");
-    EXPECT_EQ(p.Doc().m_dataPath, "");
+    // Named after the imported file, beside it, but only proposed: not yet written.
+    EXPECT_EQ(p.Doc().m_dataPath, p.Path("deska.drl"));
+    EXPECT_EQ(p.Doc().m_drillPath, p.Path("deska.dri"));
+    EXPECT_TRUE(p.Doc().m_dataPathProposed);
+    EXPECT_TRUE(p.Doc().m_drillPathProposed);
+    EXPECT_FALSE(p.Exists("deska.drl"));
     EXPECT_EQ(p.Caption(), "Untitled - Revuvera");
     EXPECT_EQ(p.Doc().m_pPcb->m_maxX, 1500);
 }
