@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -18,9 +19,11 @@
 #include <vector>
 
 #include "app/tebo_app.h"
+#include "document/tebo_doc.h"
 #include "gui_test_util.h"
 #include "hosts/qt/qt_dialog.h"
 #include "hosts/qt/qt_host.h"
+#include "hosts/qt/qt_main_window.h"
 #include "hosts/qt/qt_text.h"
 #include "resources/resource_ids.h"
 
@@ -73,6 +76,19 @@ ModalAnswers::Answer ChooseFile(const QString& path, QString* proposed = nullptr
         ASSERT_NE(nullptr, name);
         name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// The file dialog: notes the file it proposes (its folder and the name in its name field) and
+// is cancelled.
+ModalAnswers::Answer NoteProposalAndCancel(QString* proposed) {
+    return [proposed](QWidget& w) {
+        auto* dialog = qobject_cast<QFileDialog*>(&w);
+        ASSERT_NE(nullptr, dialog);
+        auto* name = test::Child<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nullptr, name);
+        *proposed = QDir(dialog->directory()).filePath(name->text());
+        QMetaObject::invokeMethod(dialog, "reject");
     };
 }
 
@@ -162,6 +178,38 @@ TEST_F(FilePromptsWindowTest, ABinaryFileIsToldOnceWithItsBytesAsEscapes) {
     EXPECT_EQ(std::vector<std::string>{}, answers.Unexpected());
     EXPECT_EQ("Chybný formát dat na řádku 3 :\n\n\\x8F\\x00T\\xC3X\\x01\\xFE", message);
     EXPECT_EQ(std::string::npos, message.find("\xEF\xBF\xBD"));  // no replacement mark
+}
+
+// An imported board is proposed the imported file's base name beside it: Save As offers it,
+// and the save prompt names it.
+TEST_F(FilePromptsWindowTest, AnImportedBoardIsProposedItsNameBesideTheImportedFile) {
+    Write("deska.drd", "M48\r\nINCH,TZ\r\nT1C0.0315\r\n%\r\nT1\r\nX10000Y5000\r\nM30\r\n");
+    {
+        ModalAnswers answers({ChooseFile(Path("deska.drd")), PressOk()});
+        m_app.DoCommand(ID_FILE_IMPORT);
+        EXPECT_TRUE(answers.AllUsed());
+        EXPECT_EQ(std::vector<std::string>{}, answers.Unexpected());
+    }
+    ASSERT_TRUE(TheDocument()->HasSets());
+    EXPECT_EQ("Untitled - Revuvera", m_host.MainWindow()->GetCaption());
+    const QString data = QDir(m_dir.path()).filePath(QStringLiteral("deska.drl"));
+    for (int command : {ID_FILE_SAVE_AS, ID_FILE_SAVE}) {
+        QString proposed;
+        ModalAnswers answers({NoteProposalAndCancel(&proposed)});
+        m_app.DoCommand(command);
+        EXPECT_TRUE(answers.AllUsed()) << command;
+        EXPECT_EQ(std::vector<std::string>{}, answers.Unexpected()) << command;
+        EXPECT_EQ(data.toStdString(), proposed.toStdString()) << command;
+    }
+    // Nothing was saved: the board is still new and unsaved.
+    EXPECT_FALSE(QFile::exists(data));
+    EXPECT_EQ("Untitled - Revuvera", m_host.MainWindow()->GetCaption());
+    std::string prompt;
+    ModalAnswers answers({AnswerMessage(&prompt, QMessageBox::Cancel)});
+    m_app.DoCommand(ID_FILE_NEW);
+    EXPECT_TRUE(answers.AllUsed());
+    EXPECT_EQ("Uložit změněný soubor " + QFile::encodeName(data).toStdString() + " ?", prompt);
+    EXPECT_TRUE(TheDocument()->HasSets());
 }
 
 }  // namespace
