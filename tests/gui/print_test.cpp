@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <new>
 #include <string>
 
 #include "app/tebo_app.h"
@@ -151,6 +152,22 @@ TEST(QtPrint, PrinterJobIsDrawnBesideTheWindowAndCanBeStopped) {
     });
     stopper.start(5);
     EXPECT_FALSE(print(QStringLiteral("zastaveny.pdf"), 0));
+}
+
+// A drawing that runs out of memory in its thread: the printer job is abandoned and the
+// failure reaches the command that printed, as it would in the window's thread.
+TEST(QtPrint, FailureOfTheDrawingThreadReachesThePrintCommand) {
+    test::GuiApp();
+    struct CFailingSource : IPageSource {
+        bool PrefersLandscape(double, double) const override { return false; }
+        bool Fits(const CPageArea&) override { return true; }
+        void Draw(IPageCanvas&, const CPageArea&) override { throw std::bad_alloc(); }
+    } source;
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("chyba.pdf")));
+    EXPECT_THROW(PaintPage(source, printer), std::bad_alloc);
 }
 
 class QtPrintWindow : public ::testing::Test {

@@ -15,8 +15,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <new>
 
 #include "hosts/qt/qt_dialog.h"
 #include "hosts/qt/qt_file_dialog.h"
@@ -260,9 +262,20 @@ void CQtHost::PrintPage(IPageSource& source, bool preview) {
         const QSize room =
             owner ? owner->size() : QGuiApplication::primaryScreen()->availableSize();
         dialog.resize(room * 0.9);
+        // Nothing may be thrown through Qt's event loop: a drawing that runs out of memory
+        // closes the preview, and the failure goes on from here.
+        bool failed = false;
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                         [&source](QPrinter* target) { PaintPage(source, *target, false); });
+                         [&source, &dialog, &failed](QPrinter* target) {
+                             try {
+                                 PaintPage(source, *target, false);
+                             } catch (const std::bad_alloc&) {
+                                 failed = true;
+                                 QTimer::singleShot(0, &dialog, &QDialog::reject);
+                             }
+                         });
         const bool printed = dialog.exec() == QDialog::Accepted;
+        if (failed) throw std::bad_alloc();
         if (printed) source.SheetUsed(PrinterPage(printer).width, PrinterPage(printer).height);
         return;
     }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "hosts/qt/qt_text.h"
@@ -174,12 +175,18 @@ bool PaintPage(IPageSource& source, QPrinter& printer, bool inThread, int quietM
     std::atomic<std::size_t> done{0}, total{0};
     std::atomic<bool> stop{false}, finished{false};
     bool printed = false;
+    std::exception_ptr failure;  // what the drawing threw (memory running out) goes on from here
     std::thread worker([&] {
-        printed = DrawOn(source, printer, [&](std::size_t d, std::size_t t) {
-            done = d;
-            total = t;
-            return !stop.load();
-        });
+        try {
+            printed = DrawOn(source, printer, [&](std::size_t d, std::size_t t) {
+                done = d;
+                total = t;
+                return !stop.load();
+            });
+        } catch (...) {
+            failure = std::current_exception();
+            printer.abort();
+        }
         finished = true;
     });
     bool ending = false;
@@ -196,6 +203,7 @@ bool PaintPage(IPageSource& source, QPrinter& printer, bool inThread, int quietM
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     worker.join();
+    if (failure) std::rethrow_exception(failure);
     return printed;
 }
 
