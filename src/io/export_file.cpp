@@ -32,9 +32,14 @@ bool MayReplaceFile(const std::string& name) {
 }
 
 bool WriteExportFile(const std::string& name, const std::string& bytes) {
+    std::error_code ec;
+    const bool existed = std::filesystem::is_regular_file(name, ec);
     IHost* host = AfxGetHost();
     if (host && host->WriteFileAtomic(name, bytes)) return true;
-    AfxMessageBox(Format("Soubor %s nelze zapsat.", name.c_str()), MB_ICONEXCLAMATION | MB_OK);
+    AfxMessageBox(existed ? Format("Soubor %s nelze zapsat.\nDosavadní soubor zůstal beze změny.",
+                                   name.c_str())
+                          : Format("Soubor %s nelze zapsat.", name.c_str()),
+                  MB_ICONEXCLAMATION | MB_OK);
     return false;
 }
 

@@ -16,7 +16,7 @@ void WarnOfUnknownDiameters(const CPcb& pcb, const CDrillSet& drills);
 // True when there is no such file, or when the operator agrees to replace it.
 bool MayReplaceFile(const std::string& name);
 // Writes the file through the host's atomic save; false, the operator told, when it fails
-// (any old file is left as it was).
+// (an old file is left as it was, and the message says so).
 bool WriteExportFile(const std::string& name, const std::string& bytes);
 
 }  // namespace tebo

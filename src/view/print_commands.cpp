@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "document/tebo_doc.h"
+#include "io/export_file.h"
 #include "io/lpkf_export.h"
 #include "io/pdf_writer.h"
 #include "model/drill_set.h"
@@ -67,21 +68,10 @@ bool ExportPdf(const CPcb& pcb, const CDrillSet& drills, const std::string& data
     const CPageArea page = PdfPageFor(drawing, host->Profile());
     if (!drawing.Fits(page)) return false;
     const std::string name = ExportPrefix(dataPath) + ".pdf";
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(name, ec);
-    if (existed && AfxMessageBox(Format("Soubor %s \nuž existuje. Přepsat ?", name.c_str()),
-                                 MB_ICONQUESTION | MB_YESNO) != IDYES)
-        return false;
+    if (!MayReplaceFile(name)) return false;
     CPdfWriter writer(page.width, page.height);
     drawing.Draw(writer, page);
-    if (!host->WriteFileAtomic(name, writer.Finish())) {
-        AfxMessageBox(existed ? Format("Soubor %s nelze zapsat.\nDosavadní soubor zůstal beze "
-                                       "změny.",
-                                       name.c_str())
-                              : Format("Soubor %s nelze zapsat.", name.c_str()),
-                      MB_ICONEXCLAMATION | MB_OK);
-        return false;
-    }
+    if (!WriteExportFile(name, writer.Finish())) return false;
     AfxMessageBox(Format("Vrtací mapa je uložena v souboru %s.", name.c_str()),
                   MB_ICONINFORMATION | MB_OK);
     return true;
@@ -96,10 +86,7 @@ void RegisterPrintCommands(CTeboDoc& doc) {
     doc.AddCommand(
         ID_EXPORT_PDF,
         [&doc] {
-            if (doc.m_dataPath.empty()) {
-                AfxMessageBox("Nelze zjistit název souboru s daty !", MB_ICONSTOP | MB_OK);
-                return;
-            }
+            if (!HasExportName(doc.m_dataPath)) return;
             CDrawingOptions options;
             if (!AskDrawingOptions(options)) return;
             ExportPdf(*doc.m_pPcb, *doc.m_pDrills, doc.m_dataPath, options,

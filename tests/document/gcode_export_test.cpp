@@ -270,8 +270,10 @@ TEST_F(GcodeExport, AFailedSaveLeavesTheOldFileAndSaysSo) {
     ::chmod(p.Path("deska.nc").c_str(), 0444);
     p.Host().QueueMessageAnswer(IDYES);
     Export([](CHeadlessDialog&) {});
-    const std::string refused =
-        Message("exclamation", "OK", "Soubor " + p.Path("deska.nc") + " nelze zapsat.", "OK");
+    const std::string refused = Message(
+        "exclamation", "OK",
+        "Soubor " + p.Path("deska.nc") + " nelze zapsat.\nDosavadní soubor zůstal beze změny.",
+        "OK");
     EXPECT_EQ(p.Messages().back(), refused);
     EXPECT_EQ(p.Read("deska.nc"), "old");
 
@@ -281,7 +283,9 @@ TEST_F(GcodeExport, AFailedSaveLeavesTheOldFileAndSaysSo) {
     p.Host().QueueMessageAnswer(IDYES);
     Export([](CHeadlessDialog&) {});
     EXPECT_EQ(p.Messages().size(), 2u);
-    EXPECT_EQ(p.Messages().back(), refused);
+    EXPECT_EQ(
+        p.Messages().back(),
+        Message("exclamation", "OK", "Soubor " + p.Path("deska.nc") + " nelze zapsat.", "OK"));
     EXPECT_TRUE(std::filesystem::is_directory(p.Path("deska.nc")));
 }
 
