@@ -15,6 +15,8 @@ class CProfile {
                                  int value) = 0;
     virtual void WriteProfileString(const std::string& section, const std::string& entry,
                                     const std::string& value) = 0;
+    // Puts what was written on the disk now rather than when the store is closed.
+    virtual void Flush() {}
 };
 
 // A profile held in memory, for the scripted host and the tests.

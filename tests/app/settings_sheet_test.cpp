@@ -264,6 +264,22 @@ TEST_F(SettingsSheet, AColourFieldTakesThePickAtOnceAndTheSetsTakeItAfterOk) {
     EXPECT_EQ("T1 128,128,0 r157 | T2 10,20,30 r250", Looks(Pcb()));
 }
 
+TEST_F(SettingsSheet, OkStoresTheSettingsAtOnceSoThatAKilledRunKeepsThemAndCancelStoresNothing) {
+    auto& stored = p.Host().MemoryProfile().m_values;
+    stored.clear();
+    Parameters([](CHeadlessSheet& w) {
+        w.PageOnShow()->Check(IDC_DATA_AUTO_BACKUP, 1);
+        w.Sheet().PressCancel();
+    });
+    EXPECT_TRUE(stored.empty());
+    Parameters([](CHeadlessSheet& w) {
+        w.PageOnShow()->Check(IDC_DATA_AUTO_BACKUP, 1);
+        EXPECT_TRUE(w.Sheet().PressOK());
+    });
+    EXPECT_EQ(stored["Params/autoBackup"], "1");
+    EXPECT_EQ(stored["Params/autoDriSave"], "0");
+}
+
 TEST_F(SettingsSheet, APageNeverOpenedLeavesItsSettingsAsTheyWere) {
     // Values the page "Možnosti" would change (no unit button, no list line) or refuse.
     Settings().m_cUnits = 7;

@@ -18,6 +18,7 @@ class CQtProfile : public CProfile {
     void WriteProfileInt(const std::string& section, const std::string& entry, int value) override;
     void WriteProfileString(const std::string& section, const std::string& entry,
                             const std::string& value) override;
+    void Flush() override { m_settings.sync(); }
 
     QSettings& Settings() { return m_settings; }
 
