@@ -2,6 +2,7 @@
 // temporary folder, in the program's language as the program sets it up.
 #pragma once
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +18,9 @@ inline QApplication& GuiApp() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", TEBO_GUI_TEST_PLATFORM);
         static QTemporaryDir settingsDir;
+        // The program's state folder (recovery files) is the tests' own, never the user's.
+        static QTemporaryDir stateDir;
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateDir.path()));
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         static int argc = 1;

@@ -35,8 +35,11 @@ QString ListFace() {
 QFont TabbedListFont(const QFont& dialogFont) {
     QFont font = dialogFont;
     if (const QString face = ListFace(); !face.isEmpty()) font.setFamilies({face});
-    // Every digit its own width, without the pairs the face draws closer ("11").
+    // Every digit its own width, without the pairs the face draws closer ("11"), and the
+    // widths the face gives, not ones rounded to whole pixels by the hinting the machine's
+    // font settings ask for: rounded, a blank is no longer half a digit.
     font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
     // A blank exactly half a digit, whatever the face gives it.
     const QFontMetricsF fm(font);
     const qreal spacing =
