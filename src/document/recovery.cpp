@@ -56,14 +56,6 @@ bool ReadOwnFile(const std::string& path, std::string& bytes, std::time_t& when)
     return ok;
 }
 
-// A time as the Czech write it: 4.1.2027 20:15.
-std::string CzechTime(std::time_t when) {
-    std::tm t{};
-    ::localtime_r(&when, &t);
-    return Format("%d.%d.%d %d:%02d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900, t.tm_hour,
-                  t.tm_min);
-}
-
 std::string WithoutEnding(const std::string& name, const std::string& ending) {
     return name.substr(0, name.size() - ending.size());
 }
@@ -198,7 +190,7 @@ void OfferRecoveryFiles(CTeboDoc& doc) {
         bytes = std::string();
         const std::string file = snapshot.dataPath.empty() ? kUntitled : snapshot.dataPath;
         const int answer =
-            AfxMessageBox(FormatString2(LoadString(IDS_RECOVERY_OFFER), file, CzechTime(when)),
+            AfxMessageBox(FormatString2(LoadString(IDS_RECOVERY_OFFER), file, CzechDateTime(when)),
                           MB_YESNO | MB_ICONQUESTION);
         if (answer == IDYES) {
             doc.RestoreFromRecovery(std::move(snapshot), path);

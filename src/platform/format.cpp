@@ -193,4 +193,24 @@ double ParseAtof(std::string_view text) {
     return ParseDouble(text, v) ? v : 0.0;
 }
 
+namespace {
+
+std::tm LocalTime(std::time_t when) {
+    std::tm local{};
+    ::localtime_r(&when, &local);
+    return local;
+}
+
+}  // namespace
+
+std::string CzechDate(std::time_t when) {
+    const std::tm t = LocalTime(when);
+    return Format("%d. %d. %d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+}
+
+std::string CzechDateTime(std::time_t when) {
+    const std::tm t = LocalTime(when);
+    return CzechDate(when) + Format(" %d:%02d", t.tm_hour, t.tm_min);
+}
+
 }  // namespace tebo

@@ -1,5 +1,6 @@
 // Locale-independent formatting and parsing of numbers and texts.
 #pragma once
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // Replaces "%1" (and "%2") in a string-table text, as the framework's formatted messages do.
 std::string FormatString1(std::string_view text, std::string_view arg1);
 std::string FormatString2(std::string_view text, std::string_view arg1, std::string_view arg2);
+
+// A day as the Czech write it, in local time: "4. 1. 2027"; and with its time: "4. 1. 2027 20:15".
+std::string CzechDate(std::time_t when);
+std::string CzechDateTime(std::time_t when);
 
 // Reads a number at the start of text as the C library's strtod does in the C locale
 // (leading white space, optional sign, digits with an optional point and fraction, an

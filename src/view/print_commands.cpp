@@ -53,10 +53,7 @@ void PrintDrawing(CTeboDoc& doc, bool preview) {
 }  // namespace
 
 std::string TodayText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return Format("%d. %d. %d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    return CzechDate(std::time(nullptr));
 }
 
 bool ExportPdf(const CPcb& pcb, const CDrillSet& drills, const std::string& dataPath,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <ostream>
 #include <random>
 #include <string>
@@ -151,6 +152,28 @@ TEST(FormatStringTest, ReplacesThePlaceholders) {
     EXPECT_EQ(FormatString1("%1%1 %2 100%", "x"), "xx %2 100%");
     EXPECT_EQ(FormatString2("%2 -> %1", "a", "b"), "b -> a");
     EXPECT_EQ(FormatString2("%1", "%2", "z"), "%2");  // arguments are not scanned again
+}
+
+}  // namespace
+}  // namespace tebo
+
+namespace tebo {
+namespace {
+
+TEST(CzechDateTest, WritesTheDayAndTimeAsTheCzechDo) {
+    const char* old = std::getenv("TZ");
+    const std::string keep = old ? old : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const std::time_t when = 1799004900;  // 2027-01-03 19:35:00 UTC
+    EXPECT_EQ(CzechDate(when), "3. 1. 2027");
+    EXPECT_EQ(CzechDateTime(when), "3. 1. 2027 19:35");
+    EXPECT_EQ(CzechDateTime(when - 19 * 3600 - 35 * 60 + 5 * 60), "3. 1. 2027 0:05");
+    if (old)
+        ::setenv("TZ", keep.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 }  // namespace
