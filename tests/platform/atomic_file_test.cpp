@@ -14,6 +14,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "support/scratch_folder.h"
 
 namespace tebo {
 namespace {
@@ -26,29 +29,17 @@ const char* const kNew = "T2\r\nX00300Y00400\r\n";
 class AtomicFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int counter = 0;
-        m_dir = fs::temp_directory_path() /
-                ("tebo-atomic-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
         fs::permissions(m_dir, fs::perms::all);  // others may create files here too
     }
     void TearDown() override {
-        std::error_code ec;
+        // The folder goes with the test; what is mounted in it goes first.
         for (const std::string& mount : m_mounts) ::umount2(mount.c_str(), MNT_DETACH);
-        fs::remove_all(m_dir, ec);
     }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_scratch.Path(name); }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-        return Path(name);
+        return m_scratch.Write(name, bytes);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string Read(const std::string& name) const { return m_scratch.Read(name); }
     // The names in folder (the test's folder when empty): a failed save leaves no temporary
     // file behind, a good one nothing but its target.
     std::set<std::string> Names(const std::string& folder = "") const {
@@ -66,7 +57,8 @@ class AtomicFileTest : public ::testing::Test {
         m_mounts.push_back(Path(name));
         return true;
     }
-    fs::path m_dir;
+    test::ScratchFolder m_scratch{"tebo-atomic"};
+    const fs::path m_dir{m_scratch.Folder()};
     std::vector<std::string> m_mounts;
 };
 
